@@ -1,0 +1,389 @@
+#include "game/Tiluk.h"
+
+#include "game/Programa.h"
+#include "game/Textos.h"
+#include "records/Contadores.h"
+
+namespace juego {
+
+namespace c = plataforma::colores;
+using plataforma::Alignment;
+using plataforma::ArtPicture;
+using plataforma::Font;
+using plataforma::LoadPicture;
+
+namespace {
+
+constexpr plataforma::Color kVerde = 0x3CB043;
+constexpr plataforma::Color kVerdeMarco = 0x1E7B32;
+
+const Font kCourier48{QStringLiteral("Courier New"), 48, true};
+const Font kCourierTecla{QStringLiteral("Courier New"), 21.75, true};
+const Font kCourierError{QStringLiteral("Courier New"), 26.25, true};
+const Font kCourierComodin{QStringLiteral("Courier New"), 36, true};
+const Font kSans12{QStringLiteral("MS Sans Serif"), 12, true};
+const Font kSans135{QStringLiteral("MS Sans Serif"), 13.5, true};
+const Font kArial12{QStringLiteral("Arial"), 12, true};
+const Font kArial11{QStringLiteral("Arial"), 11.25, true};
+const Font kArial20{QStringLiteral("Arial"), 20.25, true};
+const Font kArial21{QStringLiteral("Arial"), 21.75, true};
+const Font kArial36{QStringLiteral("Arial"), 36, true};
+
+void Etiqueta(Label& l, int left, int top, int width, int height, const QString& caption,
+              const Font& font, plataforma::Color fore, plataforma::Color back,
+              Alignment align = Alignment::Left) {
+    l.Move(left, top, width, height);
+    l.Caption = caption;
+    l.Font = font;
+    l.ForeColor = fore;
+    l.BackColor = back;
+    l.Alignment = align;
+    l.Transparent = false;
+    l.Bordered = false;
+    l.Visible = true;
+    l.Enabled = true;
+    l.ToolTipText.clear();
+}
+
+void Marco(Shape& s, int left, int top, int width, int height, Shape::Form outline,
+           plataforma::Color border, int borderWidth) {
+    s.Move(left, top, width, height);
+    s.Outline = outline;
+    s.BorderColor = border;
+    s.BorderWidth = borderWidth;
+    s.Filled = false;
+    s.Visible = true;
+}
+
+void Boton(CommandButton& b, int left, int top, int width, int height, const QString& caption) {
+    b.Move(left, top, width, height);
+    b.Caption = caption;
+    b.Font = kArial11;
+    b.BackColor = kVerde;
+    b.Visible = true;
+    b.Enabled = true;
+}
+
+}  // namespace
+
+struct Tiluk::ModoJuego {
+    std::int16_t modo;
+    bool inglésPrimero;
+    bool alterno;
+    std::int16_t primeraInglés;  // -1: left as it was
+    std::int16_t últimaCastellano;
+    bool tresNiveles;
+    const char16_t* nombre;
+    int tapa1;  // -1: left where it was
+    int tapa2;
+    MenuItem Tiluk::*entrada;
+};
+
+Tiluk::Tiluk(Programa& programa) : Form(programa.servicios, QStringLiteral("Tiluk")), p_(programa) {
+    EndsProgramOnClose = true;
+    mnuSalir.Click = [this] { mnuSalir_Click(); };
+    mnuSonido.Click = [this] { mnuSonido_Click(); };
+    mnuCasteInglés.Click = [this] { mnuCasteInglés_Click(); };
+    mnuIngléscaste.Click = [this] { mnuInglésCaste_Click(); };
+    mnuCastellano.Click = [this] { mnuCastellano_Click(); };
+    mnuInglés.Click = [this] { mnuInglés_Click(); };
+    mnuCasteInglésAlter.Click = [this] { mnuCasteInglésAlter_Click(); };
+    mnuIndefinido.Click = [this] { mnuIndefinido_Click(); };
+    mnuUnMinuto.Click = [this] { mnuUnMinuto_Click(); };
+    mnuDosMinutos.Click = [this] { mnuDosMinutos_Click(); };
+    mnuTresMinutos.Click = [this] { mnuTresMinutos_Click(); };
+    mnuCuatroMinutos.Click = [this] { mnuCuatroMinutos_Click(); };
+}
+
+void Tiluk::Design() {
+    Caption = QStringLiteral("Juego de Tiluk. Versión 1.5");
+    ClientWidth = 11910;
+    ClientHeight = 8220;
+    BackColor = c::Blanco;
+    Picture = ArtPicture(QStringLiteral("fondo.png"));
+    KeyPreview = true;
+
+    for (int i = 1; i <= 6; ++i) {
+        picFondo[i].Move(30, 2985, 8550, i == 4 || i == 6 ? 5415 : 5400);
+        picFondo[i].Picture = ArtPicture(QStringLiteral("picFondo%1.png").arg(i));
+        picFondo[i].Visible = i == 2;
+    }
+    Image1.Move(30, 2520, 9015, 465);
+    Image1.Picture = ArtPicture(QStringLiteral("Image1.png"));
+    Image2.Move(8580, 2970, 465, 5295);
+    Image2.Picture = ArtPicture(QStringLiteral("Image2.png"));
+
+    for (Shape* s : {&shpEmpujador1, &shpEmpujador2}) {
+        s->Outline = Shape::Form::Rectangle;
+        s->Filled = true;
+        s->FillColor = c::Azul;
+        s->BorderColor = c::Marino;
+        s->Visible = true;
+    }
+    shpEmpujador1.Move(540, 0, 495, 2540);
+    shpEmpujador2.Move(0, 1020, 795, 495);
+
+    picTiluk.Move(1020, -60, 1575, 2565);
+    picTiluk.AutoSize = true;
+    picTiluk.BackColor = c::Blanco;
+    picTiluk.SetPicture(LoadPicture(QStringLiteral("Tiluk1.bmp")));
+    picTiluk.Visible = true;
+    picTiluk.ToolTipText.clear();
+
+    Etiqueta(lblComentario, 2610, 0, 3045, 1995, {}, kSans12, c::Negro, c::Blanco);
+    Etiqueta(Label4, 240, 3240, 1395, 495, QStringLiteral("Fallos:"), kSans135, c::Negro,
+             c::Blanco);
+    Label4.Transparent = true;
+    for (int i = 1; i <= 7; ++i) {
+        Etiqueta(lblError[i], 1710 + 1020 * (i - 1), 3180, 735, 585, {}, kCourierError, c::Rojo,
+                 kVerde, Alignment::Center);
+        lblError[i].Visible = false;
+    }
+    for (int i = 1; i <= 10; ++i) {
+        Marco(shpRecuadro[i], 360 + 780 * (i - 1), 3930, 795, 975, Shape::Form::RoundedRectangle,
+              kVerdeMarco, 3);
+        shpRecuadro[i].Visible = false;
+        Etiqueta(lblLetra[i], 360 + 780 * (i - 1), 3870, 795, 975, {}, kCourier48, c::Rojo,
+                 c::Blanco, Alignment::Center);
+        lblLetra[i].Transparent = true;
+    }
+
+    Marco(Shape4, 3420, 5160, 4725, 2085, Shape::Form::Rectangle, kVerdeMarco, 3);
+    Etiqueta(Label5, 3630, 5280, 4335, 1815, {}, kSans135, c::Negro, c::Blanco, Alignment::Center);
+    Label5.Transparent = true;
+
+    Etiqueta(Label2, 240, 5250, 1635, 495, QStringLiteral("Palabra:"), kArial12, c::Negro,
+             c::Blanco);
+    Label2.Transparent = true;
+    Etiqueta(lblPalabra, 1920, 5070, 1215, 825, {}, kArial36, c::Negro, kVerde, Alignment::Center);
+    Etiqueta(Label6, 240, 6240, 1635, 495, QStringLiteral("Nivel:"), kArial12, c::Negro, c::Blanco);
+    Label6.Transparent = true;
+    Etiqueta(lblNivel, 1920, 6060, 1215, 825, {}, kArial36, c::Negro, kVerde, Alignment::Center);
+    Etiqueta(Label3, 3600, 7500, 1215, 375, QStringLiteral("Tiluks:"), kArial12, c::Negro,
+             c::Blanco);
+    Label3.Transparent = true;
+    Etiqueta(lblPuntos, 4830, 7410, 1095, 525, QStringLiteral("0"), kArial20, c::Negro, kVerde,
+             Alignment::Center);
+    Etiqueta(Label7, 6360, 7500, 1215, 375, QStringLiteral("Plenos:"), kArial12, c::Negro,
+             c::Blanco);
+    Label7.Transparent = true;
+    Etiqueta(lblPlenos, 7590, 7410, 855, 525, QStringLiteral("0"), kArial20, c::Negro, kVerde,
+             Alignment::Center);
+
+    Etiqueta(Label10, 240, 7290, 2745, 315, QStringLiteral("Modo"), kArial12, c::Negro, c::Blanco,
+             Alignment::Center);
+    Label10.Transparent = true;
+    Etiqueta(lblModo, 240, 7620, 2745, 345, QStringLiteral("Castellano e inglés"), kArial12,
+             c::Negro, kVerde, Alignment::Center);
+    Etiqueta(lblTapa1, 510, 7650, 1245, 285, {}, kArial12, c::Rojo, c::Blanco);
+    Etiqueta(lblTapa2, 1980, 7650, 735, 285, {}, kArial12, c::Rojo, c::Blanco);
+    for (Label* t : {&lblTapa1, &lblTapa2}) {
+        t->Transparent = true;
+        t->Bordered = true;
+        t->Visible = false;
+    }
+
+    Marco(Shape1, 9150, 3300, 645, 1005, Shape::Form::Rectangle, c::Rojo, 3);
+    constexpr int kComodínLeft[] = {9270, 9900, 10410, 10920, 11430,
+                                    9270, 9780, 10290, 10800, 11310};
+    for (int i = 1; i <= 10; ++i) {
+        Etiqueta(lblComodín[i], kComodínLeft[i - 1], i <= 5 ? 3420 : 4410, 405, 765,
+                 QStringLiteral("?"), kCourierComodin, c::Rojo, c::AmarilloOscuro,
+                 Alignment::Center);
+        lblComodín[i].Visible = i <= 3;
+    }
+
+    Etiqueta(lblMensajeTiem, 9630, 120, 2325, 375, QStringLiteral("Tiempo indefinido"), kSans12,
+             c::Blanco, c::Marino, Alignment::Center);
+    Etiqueta(lblTiempo, 9630, 570, 2340, 555, QStringLiteral("00:00:00"), kArial21, c::Negro,
+             kVerde, Alignment::Center);
+    lblTiempo.Bordered = true;
+    Etiqueta(Label8, 9660, 660, 585, 435, {}, kArial21, c::Negro, kVerde);
+    Etiqueta(lblNombre, 9630, 1260, 2325, 405, {}, kSans135, c::Blanco, c::Marino,
+             Alignment::Center);
+    Etiqueta(lblComentAngus, 9330, 1770, 2535, 705, {}, kSans12, c::Rojo, c::Blanco,
+             Alignment::Center);
+    lblComentAngus.Transparent = true;
+
+    Etiqueta(lblTeclado, 8520, 5250, 3405, 2805, {}, kSans12, c::Negro, c::Blanco);
+    lblTeclado.Bordered = true;
+    lblTeclado.Visible = false;
+    linTeclado.X1 = linTeclado.X2 = 9120;
+    linTeclado.Y1 = 5250;
+    linTeclado.Y2 = 8010;
+    linTeclado.Visible = false;
+    static const QString kTeclas = QStringLiteral("BCDFGHJKLMNÑPQRSTVWXYZAEIOU");
+    for (int i = 1; i <= 27; ++i) {
+        const bool vocal = i > 22;
+        const int left = vocal ? 8640 : 9210 + 540 * ((i - 1) % 5);
+        const int top = 5340 + 540 * (vocal ? i - 23 : (i - 1) / 5);
+        Etiqueta(lblTecla[i], left, top, 405, 400, kTeclas.mid(i - 1, 1), kCourierTecla,
+                 vocal ? c::Negro : c::Blanco, vocal ? c::Amarillo : c::Azul, Alignment::Center);
+        lblTecla[i].Transparent = true;
+        lblTecla[i].Visible = false;
+        Shape& s = shpTecla[i];
+        s.Move(left - 60, top - 75, 525, 555);
+        s.Outline = Shape::Form::RoundedRectangle;
+        s.Filled = true;
+        s.FillColor = vocal ? c::Amarillo : c::Azul;
+        s.BorderColor = vocal ? c::AmarilloOscuro : c::Marino;
+        s.Visible = false;
+    }
+
+    Marco(shpMosOcul, 10230, 7470, 1605, 525, Shape::Form::Rectangle, kVerdeMarco, 3);
+    Boton(cmdMostrar, 10320, 7530, 1425, 405, QStringLiteral("MOSTRAR"));
+    cmdMostrar.Enabled = false;
+    cmdMostrar.Default = true;
+    Boton(cmdOcultar, 10320, 7530, 1425, 405, QStringLiteral("OCULTAR"));
+    cmdOcultar.Visible = false;
+
+    Picture1.Move(5250, 4920, 3180, 3345);
+    Picture1.BackColor = c::Blanco;
+    Picture1.Visible = false;
+    Etiqueta(lblComentCaída, 9180, 4380, 2595, 1275, {}, kSans12, c::Negro, c::Blanco,
+             Alignment::Center);
+    lblComentCaída.Transparent = true;
+    Picture5.Move(9300, 1230, 2355, 2580);
+    Picture5.SetPicture(ArtPicture(QStringLiteral("Picture5.png")));
+    Picture5.BackColor = c::Blanco;
+    Picture5.Visible = false;
+
+    Etiqueta(lblMenComienzo, 3090, 750, 4935, 1095,
+             QStringLiteral("Selecciona un modo de juego y un tiempo por palabra. Después, pulsa "
+                            "'Nuevo' o Ctrl + N."),
+             kSans12, c::Blanco, c::Azul, Alignment::Center);
+    Boton(cmdDravolinta, 660, 7980, 1875, 255, DireccionWeb);
+    cmdDravolinta.Font = Font{QStringLiteral("Arial"), 8.25, false};
+    cmdDravolinta.BackColor = c::GrisBoton;
+    Etiqueta(lblMensajeError, 3060, 210, 4995, 2205, TextoMensajeError, kSans12, c::Blanco, c::Rojo,
+             Alignment::Center);
+    lblMensajeError.Visible = false;
+
+    mnuCasteInglés.Checked = true;
+    mnuIndefinido.Checked = true;
+    mnuSonido.Checked = true;
+}
+
+void Tiluk::Form_Load() {
+    p_.frmPresenta.Show();
+    fSinPartida = true;
+    fInglésPrimero = false;
+    fAlterno = false;
+    PrimeraInglés = 16;
+    ÚltimaCastellano = 15;
+    Tiempo = 60;
+    mnuCasteInglés.Checked = true;
+    for (MenuItem* m : {&mnuIngléscaste, &mnuCastellano, &mnuInglés, &mnuCasteInglésAlter}) {
+        m->Checked = false;
+    }
+    Sonido = 0;
+    mnuGuardar.Enabled = false;
+    Modo = 1;
+    ModoHonor = 1;
+    fComentReanudar = false;
+    fSalirError = false;
+    NúmAngustia = 0;
+    plural = false;
+    DíasSemana = {QString(),
+                  QStringLiteral("DOMINGO"),
+                  QStringLiteral("LUNES"),
+                  QStringLiteral("MARTES"),
+                  QStringLiteral("MIÉRCOLES"),
+                  QStringLiteral("JUEVES"),
+                  QStringLiteral("VIERNES"),
+                  QStringLiteral("SÁBADO")};
+    for (int i = 1; i <= 12; ++i)
+        Músicas[i] = QStringLiteral("Musica%1.mid").arg(i, 2, 10, QChar('0'));
+    for (int i = 1; i <= 6; ++i) picFondo[i].Visible = false;
+    picFondo[2].Visible = true;
+    fReanudar = false;
+    fGuardar = false;
+    fFinPartida = false;
+    // A missing or damaged count means no saved games.
+    último = registros::LeerContador(QStringLiteral("Ultimo.dat")).value_or(0);
+    if (último == 0) mnuReanudar.Enabled = false;
+}
+
+void Tiluk::mnuSalir_Click() {
+    servicios.end.End();
+}
+
+void Tiluk::ErrorDeArchivo(bool alFrente) {
+    lblMensajeError.Visible = true;
+    if (alFrente) lblMensajeError.ZOrder();
+    fSalirError = true;
+}
+
+void Tiluk::ElegirModo(const ModoJuego& m) {
+    fInglésPrimero = m.inglésPrimero;
+    fAlterno = m.alterno;
+    if (m.primeraInglés >= 0) PrimeraInglés = m.primeraInglés;
+    if (m.últimaCastellano >= 0) ÚltimaCastellano = m.últimaCastellano;
+    for (MenuItem* e :
+         {&mnuCasteInglés, &mnuIngléscaste, &mnuCastellano, &mnuInglés, &mnuCasteInglésAlter}) {
+        e->Checked = e == &(this->*m.entrada);
+    }
+    Modo = m.modo;
+    ModoHonor = m.modo;
+    lblModo.Caption = QString::fromUtf16(m.nombre);
+    lblTapa1.Visible = false;
+    lblTapa2.Visible = false;
+    if (m.tapa1 >= 0) lblTapa1.Left = m.tapa1;
+    if (m.tapa2 >= 0) lblTapa2.Left = m.tapa2;
+    fTresNiveles = m.tresNiveles;
+}
+
+void Tiluk::mnuCasteInglés_Click() {
+    ElegirModo({1, false, false, 16, 15, false, u"Castellano e inglés", 510, 1980,
+                &Tiluk::mnuCasteInglés});
+}
+
+void Tiluk::mnuInglésCaste_Click() {
+    ElegirModo(
+        {2, true, false, -1, -1, false, u"Inglés y castellano", 1470, 540, &Tiluk::mnuIngléscaste});
+}
+
+void Tiluk::mnuCastellano_Click() {
+    ElegirModo({3, false, false, 32, 40, true, u"Castellano", 990, -1, &Tiluk::mnuCastellano});
+}
+
+void Tiluk::mnuInglés_Click() {
+    ElegirModo({4, false, false, 1, 0, true, u"Inglés", -1, 1230, &Tiluk::mnuInglés});
+}
+
+void Tiluk::mnuCasteInglésAlter_Click() {
+    ElegirModo({5, false, true, -1, -1, true, u"Castellano o inglés", 510, 1980,
+                &Tiluk::mnuCasteInglésAlter});
+}
+
+void Tiluk::ElegirTiempo(std::int16_t minutos, const QString& texto, MenuItem& entrada) {
+    Tiempo = minutos;
+    lblMensajeTiem.Caption = texto;
+    for (MenuItem* e :
+         {&mnuIndefinido, &mnuUnMinuto, &mnuDosMinutos, &mnuTresMinutos, &mnuCuatroMinutos}) {
+        e->Checked = e == &entrada;
+    }
+}
+
+void Tiluk::mnuIndefinido_Click() {
+    ElegirTiempo(60, QStringLiteral("Tiempo indefinido"), mnuIndefinido);
+}
+void Tiluk::mnuUnMinuto_Click() {
+    ElegirTiempo(1, QStringLiteral("Tiempo: 1 minuto"), mnuUnMinuto);
+}
+void Tiluk::mnuDosMinutos_Click() {
+    ElegirTiempo(2, QStringLiteral("Tiempo: 2 minutos"), mnuDosMinutos);
+}
+void Tiluk::mnuTresMinutos_Click() {
+    ElegirTiempo(3, QStringLiteral("Tiempo: 3 minutos"), mnuTresMinutos);
+}
+void Tiluk::mnuCuatroMinutos_Click() {
+    ElegirTiempo(4, QStringLiteral("Tiempo: 4 minutos"), mnuCuatroMinutos);
+}
+
+void Tiluk::mnuSonido_Click() {
+    Sonido = static_cast<std::int16_t>((Sonido + 1) % 2);
+    mnuSonido.Checked = Sonido == 0;
+}
+
+}  // namespace juego

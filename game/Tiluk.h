@@ -1,0 +1,256 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "platform/model/ControlArray.h"
+#include "platform/model/Controls.h"
+#include "platform/model/Form.h"
+#include "platform/model/MMControl.h"
+#include "platform/model/Menu.h"
+#include "platform/model/Timer.h"
+
+class Programa;
+
+namespace juego {
+
+using plataforma::CommandButton;
+using plataforma::ControlArray;
+using plataforma::Image;
+using plataforma::Label;
+using plataforma::Line;
+using plataforma::MenuItem;
+using plataforma::MMControl;
+using plataforma::PictureBox;
+using plataforma::Shape;
+using plataforma::Timer;
+
+// The main window: the play area and the owner of the game state. Integers are 16-bit as the
+// data files expect. Members are declared back to front, so the scenery lies behind the play.
+class Tiluk : public plataforma::Form {
+  public:
+    explicit Tiluk(Programa& programa);
+
+    // The shared game state.
+    std::int16_t NúmNivel = 0;
+    std::int16_t NúmPalabra = 0;
+    std::int16_t puntos = 0;
+    std::int16_t plenos = 0;
+    std::int16_t Tiempo = 0;
+    std::int16_t comodines = 0;
+    std::int16_t comod = 0;
+    bool fComodín = false;
+    std::int16_t ModoHonor = 0;
+    std::int16_t Modo = 0;
+    QString Fecha;
+    QString Contraseña;
+    QString Nombre;
+    std::int16_t último = 0;
+    bool fReanudar = false;
+    bool fGuardar = false;
+    std::int16_t Sonido = 0;
+    QString anónimo;
+    std::int16_t Caídas = 0;
+    std::int16_t Alter = 0;
+    std::int16_t Fallo = 0;
+    bool plural = false;
+    bool fSalirError = false;
+
+    // State that the routines of this window share among themselves.
+    bool fSinPartida = false;
+    bool fFinPartida = false;
+    bool fTiempoAgotado = false;
+    bool fTresNiveles = false;
+    bool fInglésPrimero = false;
+    bool fAlterno = false;
+    std::int16_t PrimeraInglés = 16;
+    std::int16_t ÚltimaCastellano = 15;
+    std::array<QString, 13> Músicas;    // 1-12
+    std::array<QString, 8> DíasSemana;  // 0-7, 1 = Sunday
+    bool fComentReanudar = false;
+    std::int16_t NúmAngustia = 0;
+
+    // The modes, time limits and the sound switch.
+    void mnuCasteInglés_Click();
+    void mnuInglésCaste_Click();
+    void mnuCastellano_Click();
+    void mnuInglés_Click();
+    void mnuCasteInglésAlter_Click();
+    void mnuIndefinido_Click();
+    void mnuUnMinuto_Click();
+    void mnuDosMinutos_Click();
+    void mnuTresMinutos_Click();
+    void mnuCuatroMinutos_Click();
+    void mnuSonido_Click();
+    void mnuSalir_Click();
+
+    // A trapped failure of a data file: the error label shows and the word clock will end
+    // the program. `alFrente` brings the label in front of the other controls.
+    void ErrorDeArchivo(bool alFrente);
+
+    // Controls, back to front.
+    ControlArray<Image, 6> picFondo{*this, QStringLiteral("picFondo")};
+    Image Image1{*this, QStringLiteral("Image1")};
+    Image Image2{*this, QStringLiteral("Image2")};
+    Shape shpEmpujador1{*this, QStringLiteral("shpEmpujador1")};
+    Shape shpEmpujador2{*this, QStringLiteral("shpEmpujador2")};
+    PictureBox picTiluk{*this, QStringLiteral("picTiluk")};
+    Label lblComentario{*this, QStringLiteral("lblComentario")};
+    Label Label4{*this, QStringLiteral("Label4")};
+    ControlArray<Label, 7> lblError{*this, QStringLiteral("lblError")};
+    ControlArray<Shape, 10> shpRecuadro{*this, QStringLiteral("shpRecuadro")};
+    ControlArray<Label, 10> lblLetra{*this, QStringLiteral("lblLetra")};
+    Shape Shape4{*this, QStringLiteral("Shape4")};
+    Label Label5{*this, QStringLiteral("Label5")};
+    Label Label2{*this, QStringLiteral("Label2")};
+    Label lblPalabra{*this, QStringLiteral("lblPalabra")};
+    Label Label6{*this, QStringLiteral("Label6")};
+    Label lblNivel{*this, QStringLiteral("lblNivel")};
+    Label Label3{*this, QStringLiteral("Label3")};
+    Label lblPuntos{*this, QStringLiteral("lblPuntos")};
+    Label Label7{*this, QStringLiteral("Label7")};
+    Label lblPlenos{*this, QStringLiteral("lblPlenos")};
+    Label Label10{*this, QStringLiteral("Label10")};
+    Label lblModo{*this, QStringLiteral("lblModo")};
+    Label lblTapa1{*this, QStringLiteral("lblTapa1")};
+    Label lblTapa2{*this, QStringLiteral("lblTapa2")};
+    Shape Shape1{*this, QStringLiteral("Shape1")};
+    ControlArray<Label, 10> lblComodín{*this, QStringLiteral("lblComodín")};
+    Label lblMensajeTiem{*this, QStringLiteral("lblMensajeTiem")};
+    Label lblTiempo{*this, QStringLiteral("lblTiempo")};
+    Label Label8{*this, QStringLiteral("Label8")};
+    Label lblNombre{*this, QStringLiteral("lblNombre")};
+    Label lblComentAngus{*this, QStringLiteral("lblComentAngus")};
+    Label lblTeclado{*this, QStringLiteral("lblTeclado")};
+    Line linTeclado{*this, QStringLiteral("linTeclado")};
+    ControlArray<Shape, 27> shpTecla{*this, QStringLiteral("shpTecla")};
+    ControlArray<Label, 27> lblTecla{*this, QStringLiteral("lblTecla")};
+    Shape shpMosOcul{*this, QStringLiteral("shpMosOcul")};
+    CommandButton cmdMostrar{*this, QStringLiteral("cmdMostrar")};
+    CommandButton cmdOcultar{*this, QStringLiteral("cmdOcultar")};
+    PictureBox Picture1{*this, QStringLiteral("Picture1")};
+    Label lblComentCaída{*this, QStringLiteral("lblComentCaída")};
+    PictureBox Picture5{*this, QStringLiteral("Picture5")};
+    Label lblMenComienzo{*this, QStringLiteral("lblMenComienzo")};
+    CommandButton cmdDravolinta{*this, QStringLiteral("cmdDravolinta")};
+    Label lblMensajeError{*this, QStringLiteral("lblMensajeError")};
+
+    // Sound controls.
+    MMControl sonTeclado{*this, QStringLiteral("sonTeclado")};
+    MMControl sonPrisa{*this, QStringLiteral("sonPrisa")};
+    MMControl sonCaída{*this, QStringLiteral("sonCaída")};
+    MMControl sonComodín{*this, QStringLiteral("sonComodín")};
+    MMControl sonPal16{*this, QStringLiteral("sonPal16")};
+    ControlArray<MMControl, 12> sonMusica{*this, QStringLiteral("sonMusica")};
+
+    // Timers.
+    Timer tmrTiempo{*this, QStringLiteral("tmrTiempo"), 100};
+    Timer tmrComodín1{*this, QStringLiteral("tmrComodín1"), 300};
+    Timer tmrComodín2{*this, QStringLiteral("tmrComodín2"), 300};
+    Timer SaltoTiluk1{*this, QStringLiteral("SaltoTiluk1"), 150};
+    Timer SaltoTiluk2{*this, QStringLiteral("SaltoTiluk2"), 150};
+    Timer SaltoTiluk3{*this, QStringLiteral("SaltoTiluk3"), 150};
+    Timer AngustiaTiluk1{*this, QStringLiteral("AngustiaTiluk1"), 300};
+    Timer AngustiaTiluk2{*this, QStringLiteral("AngustiaTiluk2"), 300};
+    Timer CaídaTiluk1{*this, QStringLiteral("CaídaTiluk1"), 500};
+    Timer CaídaTiluk2{*this, QStringLiteral("CaídaTiluk2"), 150};
+    Timer CaídaTiluk3{*this, QStringLiteral("CaídaTiluk3"), 150};
+    Timer CaídaTiluk4{*this, QStringLiteral("CaídaTiluk4"), 150};
+    Timer CaídaTiluk5{*this, QStringLiteral("CaídaTiluk5"), 500};
+    Timer EnfadoTiluk1{*this, QStringLiteral("EnfadoTiluk1"), 700};
+    Timer EnfadoTiluk2{*this, QStringLiteral("EnfadoTiluk2"), 700};
+    Timer EnfadoTiluk3{*this, QStringLiteral("EnfadoTiluk3"), 2500};
+    Timer EnfadoTiluk4{*this, QStringLiteral("EnfadoTiluk4"), 300};
+    Timer EnfadoTiluk5{*this, QStringLiteral("EnfadoTiluk5"), 300};
+
+    // The menu bar.
+    MenuItem mnuJuego{*this, QStringLiteral("mnuJuego"), QStringLiteral("&Juego")};
+    MenuItem mnuNuevo{mnuJuego, QStringLiteral("mnuNuevo"), QStringLiteral("Nuevo"),
+                      QStringLiteral("Ctrl+N")};
+    MenuItem mnuSep1{mnuJuego, QStringLiteral("mnuSep1"), QStringLiteral("-")};
+    MenuItem mnuReanudar{mnuJuego, QStringLiteral("mnuReanudar"),
+                         QStringLiteral("Reanudar partida"), QStringLiteral("Ctrl+R")};
+    MenuItem mnuSep2{mnuJuego, QStringLiteral("mnuSep2"), QStringLiteral("-")};
+    MenuItem mnuGuardar{mnuJuego, QStringLiteral("mnuGuardar"), QStringLiteral("Guardar partida"),
+                        QStringLiteral("Ctrl+G")};
+    MenuItem mnuSep3{mnuJuego, QStringLiteral("mnuSep3"), QStringLiteral("-")};
+    MenuItem mnuÚltimas{mnuJuego, QStringLiteral("mnuÚltimas"), QStringLiteral("Últimas partidas"),
+                        QStringLiteral("Ctrl+U")};
+    MenuItem mnuSep4{mnuJuego, QStringLiteral("mnuSep4"), QStringLiteral("-")};
+    MenuItem mnuSonido{mnuJuego, QStringLiteral("mnuSonido"), QStringLiteral("Sonido"),
+                       QStringLiteral("Ctrl+D")};
+    MenuItem mnuSep5{mnuJuego, QStringLiteral("mnuSep5"), QStringLiteral("-")};
+    MenuItem mnuSalir{mnuJuego, QStringLiteral("mnuSalir"), QStringLiteral("Salir"),
+                      QStringLiteral("Ctrl+S")};
+
+    MenuItem mnuModos{*this, QStringLiteral("mnuModos"), QStringLiteral("&Modos")};
+    MenuItem mnuCasteInglés{mnuModos, QStringLiteral("mnuCasteInglés"),
+                            QStringLiteral("Castellano e inglés (15 y 15). 6 niveles"),
+                            QStringLiteral("Ctrl+E")};
+    MenuItem mnuSep6{mnuModos, QStringLiteral("mnuSep6"), QStringLiteral("-")};
+    MenuItem mnuIngléscaste{mnuModos, QStringLiteral("mnuIngléscaste"),
+                            QStringLiteral("Inglés y castellano (15 y 15). 6 niveles"),
+                            QStringLiteral("Ctrl+Y")};
+    MenuItem mnuSep7{mnuModos, QStringLiteral("mnuSep7"), QStringLiteral("-")};
+    MenuItem mnuCastellano{mnuModos, QStringLiteral("mnuCastellano"),
+                           QStringLiteral("Castellano (las 30). 3 niveles"),
+                           QStringLiteral("Ctrl+C")};
+    MenuItem mnuSep8{mnuModos, QStringLiteral("mnuSep8"), QStringLiteral("-")};
+    MenuItem mnuInglés{mnuModos, QStringLiteral("mnuInglés"),
+                       QStringLiteral("Inglés (las 30). 3 niveles"), QStringLiteral("Ctrl+I")};
+    MenuItem mnuSep9{mnuModos, QStringLiteral("mnuSep9"), QStringLiteral("-")};
+    MenuItem mnuCasteInglésAlter{mnuModos, QStringLiteral("mnuCasteInglésAlter"),
+                                 QStringLiteral("Castellano o inglés (una de cada). 3 niveles"),
+                                 QStringLiteral("Ctrl+O")};
+
+    MenuItem mnuTiempo{*this, QStringLiteral("mnuTiempo"), QStringLiteral("&Tiempo")};
+    MenuItem mnuIndefinido{mnuTiempo, QStringLiteral("mnuIndefinido"), QStringLiteral("Indefinido"),
+                           QStringLiteral("F5")};
+    MenuItem mnuSep10{mnuTiempo, QStringLiteral("mnuSep10"), QStringLiteral("-")};
+    MenuItem mnuUnMinuto{mnuTiempo, QStringLiteral("mnuUnMinuto"), QStringLiteral("1 minuto"),
+                         QStringLiteral("F1")};
+    MenuItem mnuSep11{mnuTiempo, QStringLiteral("mnuSep11"), QStringLiteral("-")};
+    MenuItem mnuDosMinutos{mnuTiempo, QStringLiteral("mnuDosMinutos"), QStringLiteral("2 minutos"),
+                           QStringLiteral("F2")};
+    MenuItem mnuSep12{mnuTiempo, QStringLiteral("mnuSep12"), QStringLiteral("-")};
+    MenuItem mnuTresMinutos{mnuTiempo, QStringLiteral("mnuTresMinutos"),
+                            QStringLiteral("3 minutos"), QStringLiteral("F3")};
+    MenuItem mnuSep13{mnuTiempo, QStringLiteral("mnuSep13"), QStringLiteral("-")};
+    MenuItem mnuCuatroMinutos{mnuTiempo, QStringLiteral("mnuCuatroMinutos"),
+                              QStringLiteral("4 minutos"), QStringLiteral("F4")};
+
+    MenuItem mnuCuadros{*this, QStringLiteral("mnuCuadros"), QStringLiteral("&Cuadros de honor")};
+    MenuItem mnuCasteInglésHonor{mnuCuadros, QStringLiteral("mnuCasteInglésHonor"),
+                                 QStringLiteral("Castellano e inglés")};
+    MenuItem mnuSep14{mnuCuadros, QStringLiteral("mnuSep14"), QStringLiteral("-")};
+    MenuItem mnuInglésCasteHonor{mnuCuadros, QStringLiteral("mnuInglésCasteHonor"),
+                                 QStringLiteral("Inglés y castellano")};
+    MenuItem mnuSep15{mnuCuadros, QStringLiteral("mnuSep15"), QStringLiteral("-")};
+    MenuItem mnuCasteHonor{mnuCuadros, QStringLiteral("mnuCasteHonor"),
+                           QStringLiteral("Castellano")};
+    MenuItem mnuSep16{mnuCuadros, QStringLiteral("mnuSep16"), QStringLiteral("-")};
+    MenuItem mnuInglésHonor{mnuCuadros, QStringLiteral("mnuInglésHonor"), QStringLiteral("Inglés")};
+    MenuItem mnuSep17{mnuCuadros, QStringLiteral("mnuSep17"), QStringLiteral("-")};
+    MenuItem mnuCasteoInglésHonor{mnuCuadros, QStringLiteral("mnuCasteoInglésHonor"),
+                                  QStringLiteral("Castellano o inglés")};
+
+    MenuItem mnuAyuda{*this, QStringLiteral("mnuAyuda"), QStringLiteral("&Ayuda")};
+    MenuItem mnuNormas{mnuAyuda, QStringLiteral("mnuNormas"), QStringLiteral("Normas del juego")};
+    MenuItem mnuSep18{mnuAyuda, QStringLiteral("mnuSep18"), QStringLiteral("-")};
+    MenuItem mnuAcerca{mnuAyuda, QStringLiteral("mnuAcerca"), QStringLiteral("Acerca de...")};
+
+  protected:
+    void Design() override;
+    void Form_Load() override;
+
+  private:
+    // One row of the mode table.
+    struct ModoJuego;
+    void ElegirModo(const ModoJuego& m);
+    void ElegirTiempo(std::int16_t minutos, const QString& texto, MenuItem& entrada);
+
+    Programa& p_;
+};
+
+}  // namespace juego

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "platform/model/Color.h"
+
+namespace plataforma {
+
+class Form;
+
+struct Font {
+    QString Name = QStringLiteral("MS Sans Serif");
+    double Size = 8.25;
+    bool Bold = false;
+};
+
+// What every visible control carries. Positions and sizes are in twips, relative to the
+// client area of the owning form. Controls register themselves with their form, which keeps
+// them in z-order (later = in front).
+class Control {
+  public:
+    enum class Kind { Label, Shape, Line, PictureBox, Image, TextBox, ListBox, CommandButton };
+
+    Control(Form& owner, QString name, int index = 0);
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control() = default;
+
+    virtual Kind kind() const = 0;
+
+    // Brings the control in front of the others of its form.
+    void ZOrder();
+    void Move(int left, int top, int width, int height);
+
+    Form& Parent;
+    const QString Name;
+    const int Index;  // 1-based within a control array, 0 for a lone control
+
+    bool Visible = true;
+    bool Enabled = true;
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    QString ToolTipText;
+    plataforma::Font Font;
+    Color ForeColor = colores::Negro;
+    Color BackColor = colores::GrisBoton;
+
+    std::function<void()> Click;
+};
+
+}  // namespace plataforma

@@ -1,0 +1,38 @@
+#include "platform/model/Controls.h"
+
+#include "platform/model/Ansi.h"
+#include "platform/model/Twips.h"
+
+namespace plataforma {
+
+void PictureBox::SetPicture(const plataforma::Picture& picture) {
+    Picture = picture;
+    if (AutoSize && !picture.empty() && picture.WidthPx > 0) {
+        Width = picture.WidthPx * TwipsPorPixel;
+        Height = picture.HeightPx * TwipsPorPixel;
+    }
+}
+
+bool TextBox::Accepts(QChar c) const {
+    if (Locked || !EsAnsi(c)) return false;
+    return MaxLength == 0 || Text.size() < MaxLength;
+}
+
+void ListBox::RemoveItem(int index) {
+    if (index < 0 || index >= Items.size()) return;
+    Items.removeAt(index);
+    if (ListIndex >= Items.size()) ListIndex = static_cast<int>(Items.size()) - 1;
+}
+
+void ListBox::Clear() {
+    Items.clear();
+    ListIndex = -1;
+}
+
+void ListBox::Select(int index) {
+    if (index < 0 || index >= Items.size()) return;
+    ListIndex = index;
+    if (Click) Click();
+}
+
+}  // namespace plataforma

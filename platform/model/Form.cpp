@@ -1,0 +1,114 @@
+#include "platform/model/Form.h"
+
+#include <algorithm>
+
+#include "platform/model/Ansi.h"
+#include "platform/model/Controls.h"
+#include "platform/model/Timer.h"
+#include "platform/services/Services.h"
+
+namespace plataforma {
+
+Form::Form(Services& services, QString name) : servicios(services), Name(std::move(name)) {}
+
+Form::~Form() = default;
+
+void Form::Register(Control& c) {
+    Controls.push_back(&c);
+}
+
+void Form::BringToFront(Control& c) {
+    auto it = std::find(Controls.begin(), Controls.end(), &c);
+    if (it != Controls.end()) std::rotate(it, it + 1, Controls.end());
+}
+
+void Form::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    Design();
+    Form_Load();
+}
+
+bool Form::Unload(UnloadMode mode) {
+    if (!loaded_) return true;
+    std::int16_t cancel = 0;
+    Form_QueryUnload(cancel, mode);
+    if (cancel != 0) return false;
+    Form_Unload();
+    for (Timer* t : Timers) t->Enabled = false;
+    loaded_ = false;
+    Visible = false;
+    servicios.display.unloaded(*this);
+    return true;
+}
+
+void Form::Show() {
+    Load();
+    if (!loaded_) return;  // the load may have closed the form again
+    Visible = true;
+    servicios.display.show(*this);
+}
+
+void Form::ShowModal() {
+    Load();
+    if (!loaded_) return;
+    Visible = true;
+    servicios.modal.run(*this);
+}
+
+void Form::Hide() {
+    Visible = false;
+    servicios.display.hide(*this);
+}
+
+CommandButton* Form::DefaultButton() const {
+    for (Control* c : Controls) {
+        auto* b = dynamic_cast<CommandButton*>(c);
+        if (b != nullptr && b->Default && b->Visible && b->Enabled) return b;
+    }
+    return nullptr;
+}
+
+CommandButton* Form::CancelButton() const {
+    for (Control* c : Controls) {
+        auto* b = dynamic_cast<CommandButton*>(c);
+        if (b != nullptr && b->Cancel && b->Visible && b->Enabled) return b;
+    }
+    return nullptr;
+}
+
+void Form::KeyPress(std::int16_t keyAscii, TextBox* focus) {
+    CommandButton* button = keyAscii == 13   ? DefaultButton()
+                            : keyAscii == 27 ? CancelButton()
+                                             : nullptr;
+    if (button != nullptr) {
+        if (button->Click) button->Click();
+        return;
+    }
+    if (KeyPreview) Form_KeyPress(keyAscii);
+    if (keyAscii == 0 || focus == nullptr) return;
+    if (focus->KeyPress) focus->KeyPress(keyAscii);
+    if (keyAscii == 8) {
+        if (!focus->Locked) focus->Text.chop(1);
+    } else if (keyAscii > 0) {
+        const QChar c = CaracterAnsi(keyAscii & 0xFF);
+        if (focus->Accepts(c)) focus->Text.append(c);
+    }
+}
+
+void Form::KeyDown(std::int16_t keyCode, std::int16_t shift) {
+    if (KeyPreview) Form_KeyDown(keyCode, shift);
+}
+
+void Form::CloseBox() {
+    if (Unload(UnloadMode::CloseBox) && EndsProgramOnClose) servicios.end.End();
+}
+
+void Form::Type(TextBox& box, const QString& text) {
+    for (QChar c : text) {
+        const int code = CodigoAnsi(c);
+        if (code >= 0) KeyPress(static_cast<std::int16_t>(code), &box);
+    }
+}
+
+}  // namespace plataforma

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "platform/model/Color.h"
+#include "platform/model/Picture.h"
+
+namespace plataforma {
+
+class Control;
+class CommandButton;
+class MenuItem;
+class TextBox;
+class Timer;
+struct Services;
+
+// A window of the game. Every screen is one instance of a subclass that declares its controls
+// as members; public members outlive Unload. Each Load starts again from the design layout
+// that `Design` sets.
+class Form {
+  public:
+    // How a closing was asked for, as Form_QueryUnload is told.
+    enum class UnloadMode : std::int16_t { CloseBox = 0, Code = 1 };
+
+    Form(Services& services, QString name);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    virtual ~Form();
+
+    void Load();
+    // Runs Form_QueryUnload (which may cancel) and Form_Unload; false when cancelled.
+    bool Unload(UnloadMode mode = UnloadMode::Code);
+    void Show();       // modeless
+    void ShowModal();  // returns once the form has been unloaded
+    void Hide();
+    bool IsLoaded() const { return loaded_; }
+
+    // Input from the view (or a test). A character first meets the default and cancel
+    // buttons (Enter, Esc), then the form's key preview, then the focused text box.
+    void KeyPress(std::int16_t keyAscii, TextBox* focus = nullptr);
+    void KeyDown(std::int16_t keyCode, std::int16_t shift);
+    void CloseBox();
+    // Types each character of text into a text box as the keyboard would.
+    void Type(TextBox& box, const QString& text);
+
+    void Register(Control& c);
+    void BringToFront(Control& c);
+    CommandButton* DefaultButton() const;
+    CommandButton* CancelButton() const;
+
+    Services& servicios;
+    const QString Name;
+    QString Caption;
+    int ClientWidth = 0;   // twips
+    int ClientHeight = 0;  // twips
+    bool KeyPreview = false;
+    bool Visible = false;
+    bool MinButton = false;
+    Color BackColor = 0xD4D0C8;
+    plataforma::Picture Picture;  // background, drawn at the top left
+    bool EndsProgramOnClose = false;
+
+    std::vector<Control*> Controls;  // in z-order, back to front
+    std::vector<MenuItem*> Menus;    // the menu bar
+    std::vector<Timer*> Timers;
+
+  protected:
+    virtual void Design() {}
+    virtual void Form_Load() {}
+    virtual void Form_KeyPress(std::int16_t& /*keyAscii*/) {}
+    virtual void Form_KeyDown(std::int16_t& /*keyCode*/, std::int16_t /*shift*/) {}
+    virtual void Form_QueryUnload(std::int16_t& /*cancel*/, UnloadMode /*mode*/) {}
+    virtual void Form_Unload() {}
+
+  private:
+    bool loaded_ = false;
+};
+
+}  // namespace plataforma

@@ -1,0 +1,41 @@
+#include "records/Contadores.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace registros {
+
+QByteArray FormaContador(std::int16_t n) {
+    QByteArray texto = QByteArray::number(n);
+    if (n >= 0) texto.prepend(' ');
+    return texto + " \r\n";
+}
+
+std::optional<std::int16_t> LeerContador(const QString& archivo) {
+    QFile f(archivo);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray datos = f.read(64);
+    qsizetype i = 0;
+    while (i < datos.size() &&
+           (datos[i] == ' ' || datos[i] == '\r' || datos[i] == '\n' || datos[i] == '\t'))
+        ++i;
+    bool negativo = false;
+    if (i < datos.size() && (datos[i] == '-' || datos[i] == '+')) negativo = datos[i++] == '-';
+    const qsizetype inicio = i;
+    int valor = 0;
+    while (i < datos.size() && datos[i] >= '0' && datos[i] <= '9' && valor <= 32767) {
+        valor = valor * 10 + (datos[i] - '0');
+        ++i;
+    }
+    if (i == inicio || valor > 32767) return std::nullopt;
+    return static_cast<std::int16_t>(negativo ? -valor : valor);
+}
+
+bool EscribirContador(const QString& archivo, std::int16_t n) {
+    QSaveFile f(archivo);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(FormaContador(n));
+    return f.commit();
+}
+
+}  // namespace registros

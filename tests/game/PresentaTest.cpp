@@ -1,0 +1,97 @@
+#include "tests/harness/Banco.h"
+
+#include <QDir>
+
+#include "records/Contadores.h"
+
+namespace {
+
+using prueba::Banco;
+using prueba::ProgramaTerminado;
+
+class PresentaTest : public Banco {
+  protected:
+    void SetUp() override {
+        Banco::SetUp();
+        instalar();
+        iniciar();
+    }
+    const QByteArray kVel = QByteArray(" 0 \r\n");
+};
+
+TEST_F(PresentaTest, StartUpShowsTheSplashAndKeepsTheMainWindowHidden) {
+    EXPECT_TRUE(p->frmPresenta.Visible);
+    EXPECT_FALSE(p->Tiluk.Visible);
+    EXPECT_FALSE(p->frmPresenta.fMostrarPrincipal);
+    EXPECT_EQ(s.pantalla.sucesos, (QStringList{"hide Tiluk", "show frmPresenta"}));
+    EXPECT_EQ(p->frmPresenta.Caption, QStringLiteral("Juego de Tiluk (pulsa una tecla)"));
+}
+
+TEST_F(PresentaTest, AClickOnTheSplashOrAPictureWritesTheProbeAndShowsTheMainWindow) {
+    for (int cual = 0; cual <= 4; ++cual) {
+        SCOPED_TRACE(cual);
+        QFile::remove(QStringLiteral("Vel.dat"));
+        p = std::make_unique<Programa>(s.servicios);
+        iniciar();
+        auto& f = p->frmPresenta;
+        bool probeAntes = false;
+        s.pantalla.sucesos.clear();
+        if (cual == 0) {
+            f.Form_Click();
+        } else {
+            plataforma::PictureBox* cajas[] = {&f.Picture1, &f.Picture2, &f.Picture3, &f.Picture4};
+            cajas[cual - 1]->Click();
+        }
+        probeAntes = existe(QStringLiteral("Vel.dat"));
+        EXPECT_TRUE(probeAntes);
+        EXPECT_EQ(leer(QStringLiteral("Vel.dat")), kVel);
+        EXPECT_TRUE(p->Tiluk.Visible);
+        EXPECT_FALSE(f.IsLoaded());
+        EXPECT_TRUE(f.fMostrarPrincipal);
+        EXPECT_EQ(s.pantalla.sucesos, (QStringList{"show Tiluk", "unload frmPresenta"}));
+    }
+}
+
+TEST_F(PresentaTest, CtrlAWritesTheProbeButLeavesTheSplashUp) {
+    p->frmPresenta.KeyPress(1);
+    EXPECT_EQ(leer(QStringLiteral("Vel.dat")), kVel);
+    EXPECT_TRUE(p->frmPresenta.IsLoaded());
+    EXPECT_FALSE(p->Tiluk.Visible);
+    p->frmPresenta.KeyPress('a');
+    EXPECT_TRUE(p->Tiluk.Visible);
+    EXPECT_FALSE(p->frmPresenta.IsLoaded());
+}
+
+TEST_F(PresentaTest, EnterDismissesTheSplashLikeAnyOtherKey) {
+    p->frmPresenta.KeyPress(13);
+    EXPECT_TRUE(p->Tiluk.Visible);
+    EXPECT_TRUE(existe(QStringLiteral("Vel.dat")));
+}
+
+TEST_F(PresentaTest, EscSalirAndTheCloseBoxEndTheProgramWithoutAProbe) {
+    EXPECT_THROW(p->frmPresenta.KeyPress(27), ProgramaTerminado);
+    EXPECT_FALSE(existe(QStringLiteral("Vel.dat")));
+    EXPECT_FALSE(p->Tiluk.Visible);
+
+    p = std::make_unique<Programa>(s.servicios);
+    iniciar();
+    EXPECT_THROW(p->frmPresenta.cmdSalir.Click(), ProgramaTerminado);
+
+    p = std::make_unique<Programa>(s.servicios);
+    iniciar();
+    EXPECT_THROW(p->frmPresenta.CloseBox(), ProgramaTerminado);
+    EXPECT_FALSE(existe(QStringLiteral("Vel.dat")));
+}
+
+TEST_F(PresentaTest, AProbeThatCannotBeWrittenShowsTheErrorAndTheGameGoesOn) {
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("Vel.dat")));
+    auto& t = p->Tiluk;
+    const auto antes = t.Controls;
+    p->frmPresenta.KeyPress('x');
+    EXPECT_TRUE(t.lblMensajeError.Visible);
+    EXPECT_TRUE(t.fSalirError);
+    EXPECT_TRUE(t.Visible);
+    EXPECT_EQ(t.Controls, antes);  // not brought to the front on this road
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+#include "platform/services/SeededRandom.h"
+#include "platform/services/Services.h"
+#include "tests/harness/RelojManual.h"
+
+namespace prueba {
+
+// Thrown where the program would end: the test catches it.
+struct ProgramaTerminado : std::runtime_error {
+    ProgramaTerminado() : std::runtime_error("program ended") {}
+};
+
+class FinLanza : public plataforma::ProcessEnd {
+  public:
+    [[noreturn]] void End() override { throw ProgramaTerminado(); }
+};
+
+// Every sound command, as "control command [file]".
+class SonidoRegistro : public plataforma::Sound {
+  public:
+    void command(plataforma::MMControl& control, const QString& command) override;
+    QStringList órdenes;
+};
+
+class DialogosGuion : public plataforma::Dialogs {
+  public:
+    int messageBox(const QString& text, Buttons buttons, const QString& title) override;
+    void beep() override { ++pitidos; }
+    std::deque<int> respuestas;  // next answers; Ok when empty
+    QStringList mensajes;
+    int pitidos = 0;
+};
+
+class ImpresoraFalsa : public plataforma::Printing {
+  public:
+    bool choosePrinter() override { return aceptar; }
+    void printForm(plataforma::Form& form) override;
+    bool aceptar = true;
+    QStringList impresos;
+};
+
+class WebRegistro : public plataforma::WebLink {
+  public:
+    void navigate(const QString& url) override { direcciones << url; }
+    QStringList direcciones;
+};
+
+// Runs the script a test gave for a modal screen; the screen is closed afterwards if the
+// script left it open.
+class ModalGuion : public plataforma::ModalRunner {
+  public:
+    void run(plataforma::Form& form) override;
+    std::map<QString, std::function<void(plataforma::Form&)>> guiones;
+    QStringList abiertos;
+};
+
+class PantallaNula : public plataforma::Display {
+  public:
+    void show(plataforma::Form& form) override;
+    void hide(plataforma::Form& form) override;
+    void unloaded(plataforma::Form& form) override;
+    QStringList sucesos;  // "show X", "hide X", "unload X"
+};
+
+// All test services together.
+struct ServiciosPrueba {
+    RelojManual reloj;
+    plataforma::SeededRandom azar;
+    SonidoRegistro sonido;
+    DialogosGuion dialogos;
+    ImpresoraFalsa impresora;
+    WebRegistro web;
+    ModalGuion modal;
+    PantallaNula pantalla;
+    FinLanza fin;
+    plataforma::Services servicios{reloj,     reloj, azar,  sonido,   dialogos,
+                                   impresora, web,   modal, pantalla, fin};
+};
+
+}  // namespace prueba
