@@ -1,6 +1,14 @@
 #include "game/Programa.h"
 
-Programa::Programa(plataforma::Services& s) : servicios(s), Tiluk(*this), frmPresenta(*this) {}
+Programa::Programa(plataforma::Services& s)
+    : servicios(s),
+      Tiluk(*this),
+      frmPresenta(*this),
+      frmNivel(*this),
+      frmPuntos(*this),
+      frmNombre(*this),
+      frmCastellano(*this),
+      frmInglés(*this) {}
 
 void Programa::Iniciar() {
     Tiluk.Load();

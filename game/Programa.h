@@ -1,8 +1,13 @@
 #pragma once
 
 #include "game/Tiluk.h"
+#include "game/frmNivel.h"
+#include "game/frmNombre.h"
 #include "game/frmPresenta.h"
+#include "game/frmPuntos.h"
 #include "platform/services/Services.h"
+#include "vocabulary/frmCastellano.h"
+#include "vocabulary/frmInglés.h"
 
 // The whole program: every screen once, reaching the others by name.
 class Programa {
@@ -15,4 +20,9 @@ class Programa {
     plataforma::Services& servicios;
     juego::Tiluk Tiluk;
     juego::frmPresenta frmPresenta;
+    juego::frmNivel frmNivel;
+    juego::frmPuntos frmPuntos;
+    juego::frmNombre frmNombre;
+    vocabulario::frmCastellano frmCastellano;
+    vocabulario::frmInglés frmInglés;
 };

@@ -1,5 +1,7 @@
 #include "game/Tiluk.h"
+#include "platform/services/Services.h"
 
+#include "game/Diseno.h"
 #include "game/Programa.h"
 #include "game/Textos.h"
 #include "records/Contadores.h"
@@ -14,9 +16,6 @@ using plataforma::LoadPicture;
 
 namespace {
 
-constexpr plataforma::Color kVerde = 0x3CB043;
-constexpr plataforma::Color kVerdeMarco = 0x1E7B32;
-
 const Font kCourier48{QStringLiteral("Courier New"), 48, true};
 const Font kCourierTecla{QStringLiteral("Courier New"), 21.75, true};
 const Font kCourierError{QStringLiteral("Courier New"), 26.25, true};
@@ -28,22 +27,6 @@ const Font kArial11{QStringLiteral("Arial"), 11.25, true};
 const Font kArial20{QStringLiteral("Arial"), 20.25, true};
 const Font kArial21{QStringLiteral("Arial"), 21.75, true};
 const Font kArial36{QStringLiteral("Arial"), 36, true};
-
-void Etiqueta(Label& l, int left, int top, int width, int height, const QString& caption,
-              const Font& font, plataforma::Color fore, plataforma::Color back,
-              Alignment align = Alignment::Left) {
-    l.Move(left, top, width, height);
-    l.Caption = caption;
-    l.Font = font;
-    l.ForeColor = fore;
-    l.BackColor = back;
-    l.Alignment = align;
-    l.Transparent = false;
-    l.Bordered = false;
-    l.Visible = true;
-    l.Enabled = true;
-    l.ToolTipText.clear();
-}
 
 void Marco(Shape& s, int left, int top, int width, int height, Shape::Form outline,
            plataforma::Color border, int borderWidth) {
@@ -93,6 +76,19 @@ Tiluk::Tiluk(Programa& programa) : Form(programa.servicios, QStringLiteral("Tilu
     mnuDosMinutos.Click = [this] { mnuDosMinutos_Click(); };
     mnuTresMinutos.Click = [this] { mnuTresMinutos_Click(); };
     mnuCuatroMinutos.Click = [this] { mnuCuatroMinutos_Click(); };
+    mnuNuevo.Click = [this] { mnuNuevo_Click(); };
+    cmdMostrar.Click = [this] { cmdMostrar_Click(); };
+    cmdOcultar.Click = [this] { cmdOcultar_Click(); };
+    for (int i = 1; i <= 27; ++i) lblTecla[i].Click = [this, i] { lblTecla_Click(i); };
+    for (int i = 1; i <= 10; ++i) {
+        lblComodín[i].Click = [this, i] { lblComodín_Click(i); };
+        lblLetra[i].Click = [this, i] { lblLetra_Click(i); };
+    }
+    tmrTiempo.OnTimer = [this] { tmrTiempo_Timer(); };
+    tmrComodín1.OnTimer = [this] { tmrComodín1_Timer(); };
+    tmrComodín2.OnTimer = [this] { tmrComodín2_Timer(); };
+    AngustiaTiluk1.OnTimer = [this] { AngustiaTiluk1_Timer(); };
+    CaídaTiluk1.OnTimer = [this] { CaídaTiluk1_Timer(); };
 }
 
 void Tiluk::Design() {
@@ -113,13 +109,15 @@ void Tiluk::Design() {
     Image2.Move(8580, 2970, 465, 5295);
     Image2.Picture = ArtPicture(QStringLiteral("Image2.png"));
 
+    // The pusher: a plate and an arm, blue, without border.
     for (Shape* s : {&shpEmpujador1, &shpEmpujador2}) {
         s->Outline = Shape::Form::Rectangle;
         s->Filled = true;
         s->FillColor = c::Azul;
-        s->BorderColor = c::Marino;
+        s->BorderColor = c::Azul;
         s->Visible = true;
     }
+    shpEmpujador1.Outline = Shape::Form::RoundedRectangle;
     shpEmpujador1.Move(540, 0, 495, 2540);
     shpEmpujador2.Move(0, 1020, 795, 495);
 
@@ -130,99 +128,95 @@ void Tiluk::Design() {
     picTiluk.Visible = true;
     picTiluk.ToolTipText.clear();
 
-    Etiqueta(lblComentario, 2610, 0, 3045, 1995, {}, kSans12, c::Negro, c::Blanco);
-    Etiqueta(Label4, 240, 3240, 1395, 495, QStringLiteral("Fallos:"), kSans135, c::Negro,
-             c::Blanco);
+    Rótulo(lblComentario, 2610, 0, 3045, 1995, {}, kSans12, c::Negro, c::Blanco);
+    Rótulo(Label4, 240, 3240, 1395, 495, QStringLiteral("Fallos:"), kSans135, c::Negro, c::Blanco);
     Label4.Transparent = true;
     for (int i = 1; i <= 7; ++i) {
-        Etiqueta(lblError[i], 1710 + 1020 * (i - 1), 3180, 735, 585, {}, kCourierError, c::Rojo,
-                 kVerde, Alignment::Center);
+        Rótulo(lblError[i], 1710 + 1020 * (i - 1), 3180, 735, 585, {}, kCourierError, c::Rojo,
+               kVerde, Alignment::Center);
+        lblError[i].Bordered = true;
         lblError[i].Visible = false;
     }
     for (int i = 1; i <= 10; ++i) {
         Marco(shpRecuadro[i], 360 + 780 * (i - 1), 3930, 795, 975, Shape::Form::RoundedRectangle,
               kVerdeMarco, 3);
         shpRecuadro[i].Visible = false;
-        Etiqueta(lblLetra[i], 360 + 780 * (i - 1), 3870, 795, 975, {}, kCourier48, c::Rojo,
-                 c::Blanco, Alignment::Center);
+        Rótulo(lblLetra[i], 360 + 780 * (i - 1), 3870, 795, 975, {}, kCourier48, c::Rojo, c::Blanco,
+               Alignment::Center);
         lblLetra[i].Transparent = true;
     }
 
     Marco(Shape4, 3420, 5160, 4725, 2085, Shape::Form::Rectangle, kVerdeMarco, 3);
-    Etiqueta(Label5, 3630, 5280, 4335, 1815, {}, kSans135, c::Negro, c::Blanco, Alignment::Center);
+    Rótulo(Label5, 3630, 5280, 4335, 1815, {}, kSans135, c::Negro, c::Blanco, Alignment::Center);
     Label5.Transparent = true;
 
-    Etiqueta(Label2, 240, 5250, 1635, 495, QStringLiteral("Palabra:"), kArial12, c::Negro,
-             c::Blanco);
+    Rótulo(Label2, 240, 5250, 1635, 495, QStringLiteral("Palabra:"), kArial12, c::Negro, c::Blanco);
     Label2.Transparent = true;
-    Etiqueta(lblPalabra, 1920, 5070, 1215, 825, {}, kArial36, c::Negro, kVerde, Alignment::Center);
-    Etiqueta(Label6, 240, 6240, 1635, 495, QStringLiteral("Nivel:"), kArial12, c::Negro, c::Blanco);
+    Rótulo(lblPalabra, 1920, 5070, 1215, 825, {}, kArial36, c::Negro, kVerde, Alignment::Center);
+    Rótulo(Label6, 240, 6240, 1635, 495, QStringLiteral("Nivel:"), kArial12, c::Negro, c::Blanco);
     Label6.Transparent = true;
-    Etiqueta(lblNivel, 1920, 6060, 1215, 825, {}, kArial36, c::Negro, kVerde, Alignment::Center);
-    Etiqueta(Label3, 3600, 7500, 1215, 375, QStringLiteral("Tiluks:"), kArial12, c::Negro,
-             c::Blanco);
+    Rótulo(lblNivel, 1920, 6060, 1215, 825, {}, kArial36, c::Negro, kVerde, Alignment::Center);
+    Rótulo(Label3, 3600, 7500, 1215, 375, QStringLiteral("Tiluks:"), kArial12, c::Negro, c::Blanco);
     Label3.Transparent = true;
-    Etiqueta(lblPuntos, 4830, 7410, 1095, 525, QStringLiteral("0"), kArial20, c::Negro, kVerde,
-             Alignment::Center);
-    Etiqueta(Label7, 6360, 7500, 1215, 375, QStringLiteral("Plenos:"), kArial12, c::Negro,
-             c::Blanco);
+    Rótulo(lblPuntos, 4830, 7410, 1095, 525, QStringLiteral("0"), kArial20, c::Negro, kVerde,
+           Alignment::Center);
+    Rótulo(Label7, 6360, 7500, 1215, 375, QStringLiteral("Plenos:"), kArial12, c::Negro, c::Blanco);
     Label7.Transparent = true;
-    Etiqueta(lblPlenos, 7590, 7410, 855, 525, QStringLiteral("0"), kArial20, c::Negro, kVerde,
-             Alignment::Center);
+    Rótulo(lblPlenos, 7590, 7410, 855, 525, QStringLiteral("0"), kArial20, c::Negro, kVerde,
+           Alignment::Center);
 
-    Etiqueta(Label10, 240, 7290, 2745, 315, QStringLiteral("Modo"), kArial12, c::Negro, c::Blanco,
-             Alignment::Center);
+    Rótulo(Label10, 240, 7290, 2745, 315, QStringLiteral("Modo"), kArial12, c::Negro, c::Blanco,
+           Alignment::Center);
     Label10.Transparent = true;
-    Etiqueta(lblModo, 240, 7620, 2745, 345, QStringLiteral("Castellano e inglés"), kArial12,
-             c::Negro, kVerde, Alignment::Center);
-    Etiqueta(lblTapa1, 510, 7650, 1245, 285, {}, kArial12, c::Rojo, c::Blanco);
-    Etiqueta(lblTapa2, 1980, 7650, 735, 285, {}, kArial12, c::Rojo, c::Blanco);
+    Rótulo(lblModo, 240, 7620, 2745, 345, QStringLiteral("Castellano e inglés"), kArial12, c::Negro,
+           kVerde, Alignment::Center);
+    Rótulo(lblTapa1, 510, 7650, 1245, 285, {}, kArial12, c::Rojo, c::Blanco);
+    Rótulo(lblTapa2, 1980, 7650, 735, 285, {}, kArial12, c::Rojo, c::Blanco);
     for (Label* t : {&lblTapa1, &lblTapa2}) {
         t->Transparent = true;
         t->Bordered = true;
         t->Visible = false;
     }
 
-    Marco(Shape1, 9150, 3300, 645, 1005, Shape::Form::Rectangle, c::Rojo, 3);
+    Marco(Shape1, 9150, 3300, 645, 1005, Shape::Form::RoundedRectangle, kRojoOscuro, 3);
     constexpr int kComodínLeft[] = {9270, 9900, 10410, 10920, 11430,
                                     9270, 9780, 10290, 10800, 11310};
     for (int i = 1; i <= 10; ++i) {
-        Etiqueta(lblComodín[i], kComodínLeft[i - 1], i <= 5 ? 3420 : 4410, 405, 765,
-                 QStringLiteral("?"), kCourierComodin, c::Rojo, c::AmarilloOscuro,
-                 Alignment::Center);
+        Rótulo(lblComodín[i], kComodínLeft[i - 1], i <= 5 ? 3420 : 4410, 405, 765,
+               QStringLiteral("?"), kCourierComodin, c::Rojo, c::AmarilloOscuro, Alignment::Center);
+        lblComodín[i].Bordered = true;
         lblComodín[i].Visible = i <= 3;
     }
 
-    Etiqueta(lblMensajeTiem, 9630, 120, 2325, 375, QStringLiteral("Tiempo indefinido"), kSans12,
-             c::Blanco, c::Marino, Alignment::Center);
-    Etiqueta(lblTiempo, 9630, 570, 2340, 555, QStringLiteral("00:00:00"), kArial21, c::Negro,
-             kVerde, Alignment::Center);
+    Rótulo(lblMensajeTiem, 9630, 120, 2325, 375, QStringLiteral("Tiempo indefinido"), kSans12,
+           c::Blanco, c::Marino, Alignment::Center);
+    // Left-aligned, so that Label8 in front of it covers the hours.
+    Rótulo(lblTiempo, 9630, 570, 2340, 555, QStringLiteral("00:00:00"), kArial21, c::Negro, kVerde);
     lblTiempo.Bordered = true;
-    Etiqueta(Label8, 9660, 660, 585, 435, {}, kArial21, c::Negro, kVerde);
-    Etiqueta(lblNombre, 9630, 1260, 2325, 405, {}, kSans135, c::Blanco, c::Marino,
-             Alignment::Center);
-    Etiqueta(lblComentAngus, 9330, 1770, 2535, 705, {}, kSans12, c::Rojo, c::Blanco,
-             Alignment::Center);
+    Rótulo(Label8, 9660, 660, 585, 435, {}, kArial21, c::Negro, kVerde);
+    Rótulo(lblNombre, 9630, 1260, 2325, 405, {}, kSans135, c::Blanco, c::Marino, Alignment::Center);
+    Rótulo(lblComentAngus, 9330, 1770, 2535, 705, {}, kSans12, c::Rojo, c::Blanco,
+           Alignment::Center);
     lblComentAngus.Transparent = true;
 
-    Etiqueta(lblTeclado, 8520, 5250, 3405, 2805, {}, kSans12, c::Negro, c::Blanco);
+    Rótulo(lblTeclado, 8520, 5250, 3405, 2805, {}, kSans12, c::Negro, kAmarilloAviso);
     lblTeclado.Bordered = true;
     lblTeclado.Visible = false;
     linTeclado.X1 = linTeclado.X2 = 9120;
     linTeclado.Y1 = 5250;
     linTeclado.Y2 = 8010;
     linTeclado.Visible = false;
-    static const QString kTeclas = QStringLiteral("BCDFGHJKLMNÑPQRSTVWXYZAEIOU");
     for (int i = 1; i <= 27; ++i) {
         const bool vocal = i > 22;
         const int left = vocal ? 8640 : 9210 + 540 * ((i - 1) % 5);
         const int top = 5340 + 540 * (vocal ? i - 23 : (i - 1) / 5);
-        Etiqueta(lblTecla[i], left, top, 405, 400, kTeclas.mid(i - 1, 1), kCourierTecla,
-                 vocal ? c::Negro : c::Blanco, vocal ? c::Amarillo : c::Azul, Alignment::Center);
+        Rótulo(lblTecla[i], left, top, 405, i == 14 ? 450 : 400, TeclasDelTeclado.mid(i - 1, 1),
+               kCourierTecla, vocal ? c::Negro : c::Blanco, vocal ? c::Amarillo : c::Azul,
+               Alignment::Center);
         lblTecla[i].Transparent = true;
         lblTecla[i].Visible = false;
         Shape& s = shpTecla[i];
-        s.Move(left - 60, top - 75, 525, 555);
+        s.Move(left - 60, top - 60, 525, 555);
         s.Outline = Shape::Form::RoundedRectangle;
         s.Filled = true;
         s.FillColor = vocal ? c::Amarillo : c::Azul;
@@ -230,7 +224,7 @@ void Tiluk::Design() {
         s.Visible = false;
     }
 
-    Marco(shpMosOcul, 10230, 7470, 1605, 525, Shape::Form::Rectangle, kVerdeMarco, 3);
+    Marco(shpMosOcul, 10230, 7470, 1605, 525, Shape::Form::RoundedRectangle, kVerdeMarco, 3);
     Boton(cmdMostrar, 10320, 7530, 1425, 405, QStringLiteral("MOSTRAR"));
     cmdMostrar.Enabled = false;
     cmdMostrar.Default = true;
@@ -240,23 +234,23 @@ void Tiluk::Design() {
     Picture1.Move(5250, 4920, 3180, 3345);
     Picture1.BackColor = c::Blanco;
     Picture1.Visible = false;
-    Etiqueta(lblComentCaída, 9180, 4380, 2595, 1275, {}, kSans12, c::Negro, c::Blanco,
-             Alignment::Center);
+    Rótulo(lblComentCaída, 9180, 4380, 2595, 1275, {}, kSans12, c::Negro, c::Blanco,
+           Alignment::Center);
     lblComentCaída.Transparent = true;
     Picture5.Move(9300, 1230, 2355, 2580);
     Picture5.SetPicture(ArtPicture(QStringLiteral("Picture5.png")));
     Picture5.BackColor = c::Blanco;
     Picture5.Visible = false;
 
-    Etiqueta(lblMenComienzo, 3090, 750, 4935, 1095,
-             QStringLiteral("Selecciona un modo de juego y un tiempo por palabra. Después, pulsa "
-                            "'Nuevo' o Ctrl + N."),
-             kSans12, c::Blanco, c::Azul, Alignment::Center);
+    Rótulo(lblMenComienzo, 3090, 750, 4935, 1095,
+           QStringLiteral("Selecciona un modo de juego y un tiempo por palabra. Después, pulsa "
+                          "'Nuevo' o Ctrl + N."),
+           kSans12, c::Blanco, c::Azul, Alignment::Center);
     Boton(cmdDravolinta, 660, 7980, 1875, 255, DireccionWeb);
     cmdDravolinta.Font = Font{QStringLiteral("Arial"), 8.25, false};
     cmdDravolinta.BackColor = c::GrisBoton;
-    Etiqueta(lblMensajeError, 3060, 210, 4995, 2205, TextoMensajeError, kSans12, c::Blanco, c::Rojo,
-             Alignment::Center);
+    Rótulo(lblMensajeError, 3060, 210, 4995, 2205, TextoMensajeError, kSans12, c::Blanco, c::Rojo,
+           Alignment::Center);
     lblMensajeError.Visible = false;
 
     mnuCasteInglés.Checked = true;

@@ -70,6 +70,27 @@ class Tiluk : public plataforma::Form {
     std::array<QString, 8> DíasSemana;  // 0-7, 1 = Sunday
     bool fComentReanudar = false;
     std::int16_t NúmAngustia = 0;
+    QString Palabra;       // upper case, accents stripped: what letters are matched against
+    QString PalabraPunto;  // as shown, accents kept, with its full stop
+    QString Traducción;    // English words: a blank, the gloss and a full stop
+    std::int16_t Longitud = 0;
+    std::array<QString, 31> PalabrasJuego;  // 1-30
+    std::int16_t NúmPalabrasJuego = 0;
+    std::int16_t NúmMúsica = 0;
+    std::int64_t HoraInicio = 0;  // monotonic milliseconds at the start of the word
+    std::int16_t NúmTecla = 0;
+    QString Letra;
+    std::array<QString, 21> LetrasUsadas;  // 1-20
+    std::int16_t NúmLetrasUsadas = 0;
+    std::int16_t Aciertos = 0;
+    bool fAcierto = false;
+    std::int16_t PosEmpujador = 540;
+    std::int16_t AnchoEmpujador = 795;
+    std::int16_t PosTiluk = 1020;
+    QString PrimeraLetra;
+    QString ÚltimaLetra;
+    std::int16_t AnchoPalabra = 0;
+    std::int16_t PosCasilla = 0;
 
     // The modes, time limits and the sound switch.
     void mnuCasteInglés_Click();
@@ -84,6 +105,59 @@ class Tiluk : public plataforma::Form {
     void mnuCuatroMinutos_Click();
     void mnuSonido_Click();
     void mnuSalir_Click();
+
+    // The word cycle.
+    void mnuNuevo_Click();
+    void SiguientePalabra();
+    void CambiarFondo();
+
+    // Drawing the key word and the music.
+    void ElegirCastellano();
+    void QuitarTildes();
+    void ElegirInglés();
+
+    // Hints and the letter boxes.
+    void PistaPrimeraYÚltima();
+    void PistaPrimera();
+    void SinPista();
+    void ColocarCasillas();
+
+    // Letters typed or clicked, and their judging.
+    void cmdMostrar_Click();
+    void cmdOcultar_Click();
+    void lblTecla_Click(int Index);
+    void ComprobarLetraInterior();
+    void ComprobarLetraResto();
+    void ComprobarLetraTodas();
+
+    // Failures, the pusher and the end of a game.
+    void Empujador();
+    void PartidaGanada();
+    void BloquearPorEnfado();
+
+    // The word clock.
+    void tmrTiempo_Timer();
+    void SonidoPrisa();
+    void TilukEnfadado();
+
+    // Wildcards.
+    void lblComodín_Click(int Index);
+    void tmrComodín1_Timer();
+    void tmrComodín2_Timer();
+    void lblLetra_Click(int Index);
+    void ComodínPalabra16();
+
+    // Tiluk's animations and comments, and the record of finished games: these come with
+    // their own screens; until then they leave the play as it is.
+    void IniciarSalto();
+    void AngustiaTiluk1_Timer();
+    void CaídaTiluk1_Timer();
+    void ComentarioPalabra();
+    void ComentarioPalabraPlural();
+    void ComentarioAngustia();
+    void ComentarioAngustiaPlural();
+    void GuardarÚltima();
+    void ComprobarEscritura();
 
     // A trapped failure of a data file: the error label shows and the word clock will end
     // the program. `alFrente` brings the label in front of the other controls.
@@ -243,12 +317,24 @@ class Tiluk : public plataforma::Form {
   protected:
     void Design() override;
     void Form_Load() override;
+    void Form_KeyPress(std::int16_t& keyAscii) override;
 
   private:
     // One row of the mode table.
     struct ModoJuego;
     void ElegirModo(const ModoJuego& m);
     void ElegirTiempo(std::int16_t minutos, const QString& texto, MenuItem& entrada);
+    void CambiarMúsica();
+    // Steps of the letter road shared by typed and clicked keys, from hiding the comments on.
+    void JuzgarLetra(int tecla);
+    // Runs the checker of the current word's hints.
+    void ComprobarLetra();
+    void Comprobar(int desde, int hasta, int completa);
+    void MarcarTecla(int tecla);
+    void AplicarEmpujador();
+    // At the sixth failure, while wildcards are held: a hint to use one.
+    void ConsejoComodín();
+    void DesarmarComodín();
 
     Programa& p_;
 };

@@ -13,7 +13,7 @@ class frmPresenta : public plataforma::Form {
   public:
     explicit frmPresenta(Programa& programa);
 
-    void Form_Click();
+    void Form_Click() override;
     void Picture1_Click() { Form_Click(); }
     void Picture2_Click() { Form_Click(); }
     void Picture3_Click() { Form_Click(); }

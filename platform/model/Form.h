@@ -41,6 +41,8 @@ class Form {
     // buttons (Enter, Esc), then the form's key preview, then the focused text box.
     void KeyPress(std::int16_t keyAscii, TextBox* focus = nullptr);
     void KeyDown(std::int16_t keyCode, std::int16_t shift);
+    // A click on the form itself, where no control catches it.
+    void Click() { Form_Click(); }
     void CloseBox();
     // Types each character of text into a text box as the keyboard would.
     void Type(TextBox& box, const QString& text);
@@ -53,6 +55,8 @@ class Form {
     Services& servicios;
     const QString Name;
     QString Caption;
+    int Left = -1;  // place on the screen in twips; -1 centres the window
+    int Top = -1;
     int ClientWidth = 0;   // twips
     int ClientHeight = 0;  // twips
     bool KeyPreview = false;
@@ -69,6 +73,7 @@ class Form {
   protected:
     virtual void Design() {}
     virtual void Form_Load() {}
+    virtual void Form_Click() {}
     virtual void Form_KeyPress(std::int16_t& /*keyAscii*/) {}
     virtual void Form_KeyDown(std::int16_t& /*keyCode*/, std::int16_t /*shift*/) {}
     virtual void Form_QueryUnload(std::int16_t& /*cancel*/, UnloadMode /*mode*/) {}

@@ -6,7 +6,9 @@
 namespace plataforma {
 
 void SeededRandom::randomize(double seed) {
-    engine_.seed(std::bit_cast<std::uint64_t>(seed));
+    // The clock value is mixed into the state rather than replacing it, so two reseeds within
+    // the same clock reading still lead to fresh draws.
+    engine_.seed(std::bit_cast<std::uint64_t>(seed) ^ (engine_() * 0x9E3779B97F4A7C15ULL));
 }
 
 double SeededRandom::next() {

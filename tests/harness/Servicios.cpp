@@ -13,6 +13,20 @@ void SonidoRegistro::command(plataforma::MMControl& control, const QString& comm
                     : QStringLiteral("%1 %2").arg(nombre, command));
 }
 
+void AzarPrueba::randomize(double seed) {
+    ++semillas;
+    base_.randomize(seed);
+}
+
+double AzarPrueba::next() {
+    ++sorteos;
+    const double r = base_.next();
+    if (guion.empty()) return r;
+    const double siguiente = guion.front();
+    guion.pop_front();
+    return siguiente;
+}
+
 int DialogosGuion::messageBox(const QString& text, Buttons, const QString&) {
     mensajes << text;
     if (respuestas.empty()) return Ok;

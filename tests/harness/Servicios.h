@@ -70,10 +70,23 @@ class PantallaNula : public plataforma::Display {
     QStringList sucesos;  // "show X", "hide X", "unload X"
 };
 
+// The program's generator, counting its use; a test can script the next draws.
+class AzarPrueba : public plataforma::Random {
+  public:
+    void randomize(double seed) override;
+    double next() override;
+    std::deque<double> guion;
+    int semillas = 0;
+    int sorteos = 0;
+
+  private:
+    plataforma::SeededRandom base_;
+};
+
 // All test services together.
 struct ServiciosPrueba {
     RelojManual reloj;
-    plataforma::SeededRandom azar;
+    AzarPrueba azar;
     SonidoRegistro sonido;
     DialogosGuion dialogos;
     ImpresoraFalsa impresora;

@@ -1,0 +1,49 @@
+#include "game/Diseno.h"
+
+namespace juego {
+
+void TamañoExterior(plataforma::Form& form, int ancho, int alto) {
+    form.ClientWidth = ancho - 90;
+    form.ClientHeight = alto - 405;
+}
+
+void Rótulo(plataforma::Label& l, int left, int top, int width, int height, const QString& caption,
+            const plataforma::Font& font, plataforma::Color fore, plataforma::Color back,
+            plataforma::Alignment align) {
+    l.Move(left, top, width, height);
+    l.Caption = caption;
+    l.Font = font;
+    l.ForeColor = fore;
+    l.BackColor = back;
+    l.Alignment = align;
+    l.Transparent = false;
+    l.Bordered = false;
+    l.Visible = true;
+    l.Enabled = true;
+    l.ToolTipText.clear();
+}
+
+void Ficha(plataforma::PictureBox& p, int left, int top, bool visible) {
+    p.Move(left, top, 615, 960);
+    p.SetPicture(plataforma::ArtPicture(QStringLiteral("ficha.png")));
+    p.Visible = visible;
+}
+
+void BotónAceptar(plataforma::CommandButton& b, plataforma::Shape& marco, int left, int top) {
+    marco.Move(left - 90, top - 60, 1605, 525);
+    marco.Outline = plataforma::Shape::Form::RoundedRectangle;
+    marco.Filled = true;
+    marco.FillColor = kVerdeBotón;
+    marco.BorderColor = kVerdeBotón;
+    marco.Visible = true;
+    b.Move(left, top, 1425, 405);
+    b.Caption = QStringLiteral("ACEPTAR");
+    b.Font = {QStringLiteral("Arial"), 9, true};
+    b.BackColor = kVerdeBotón;
+    b.Default = true;
+    b.Cancel = true;
+    b.Visible = true;
+    b.Enabled = true;
+}
+
+}  // namespace juego

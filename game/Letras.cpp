@@ -1,0 +1,126 @@
+#include "game/Programa.h"
+#include "game/Sonidos.h"
+#include "game/Textos.h"
+#include "game/Tiluk.h"
+#include "platform/model/Ansi.h"
+#include "platform/services/Services.h"
+
+// The on-screen keyboard, the letters typed or clicked, and the three checkers.
+
+namespace juego {
+
+void Tiluk::cmdMostrar_Click() {
+    Reproducir(sonTeclado, QStringLiteral("Teclado.wav"));
+    lblTeclado.Visible = true;
+    linTeclado.Visible = true;
+    for (int i = 1; i <= 27; ++i) {
+        shpTecla[i].Visible = true;
+        lblTecla[i].Visible = true;
+        lblTecla[i].ZOrder();
+    }
+    cmdMostrar.Visible = false;
+    cmdOcultar.Visible = true;
+}
+
+void Tiluk::cmdOcultar_Click() {
+    Reproducir(sonTeclado, QStringLiteral("Teclado.wav"));
+    lblTeclado.Visible = false;
+    linTeclado.Visible = false;
+    for (int i = 1; i <= 27; ++i) {
+        shpTecla[i].Visible = false;
+        lblTecla[i].Visible = false;
+    }
+    cmdOcultar.Visible = false;
+    cmdMostrar.Visible = true;
+}
+
+void Tiluk::Form_KeyPress(std::int16_t& keyAscii) {
+    ModoHonor = Modo;
+    if (NúmAngustia != 0 || fSinPartida || fComodín) return;
+    const bool letra = (keyAscii >= 65 && keyAscii <= 90) || (keyAscii >= 97 && keyAscii <= 122) ||
+                       keyAscii == 209 || keyAscii == 241;
+    if (!letra) return;
+    Letra = QString(plataforma::CaracterAnsi(keyAscii)).toUpper();
+    JuzgarLetra(static_cast<int>(TeclasDelTeclado.indexOf(Letra)) + 1);
+}
+
+void Tiluk::lblTecla_Click(int Index) {
+    ModoHonor = Modo;
+    if (NúmAngustia != 0 || fSinPartida || fComodín) return;
+    Letra = TeclasDelTeclado.mid(Index - 1, 1);
+    JuzgarLetra(Index);
+}
+
+void Tiluk::JuzgarLetra(int tecla) {
+    lblMenComienzo.Visible = false;
+    lblComentario.Visible = false;
+    lblComentCaída.Caption.clear();
+    lblComentCaída.Visible = false;
+    lblMensajeError.Visible = false;
+    fAcierto = false;
+    NúmTecla = static_cast<std::int16_t>(tecla);
+    MarcarTecla(tecla);
+    for (int i = 1; i <= 20; ++i) {
+        if (LetrasUsadas[i] == Letra) {
+            Label5.Caption = QStringLiteral("Repetida.");
+            return;
+        }
+    }
+    mnuGuardar.Enabled = false;
+    ComprobarLetra();
+}
+
+void Tiluk::MarcarTecla(int tecla) {
+    if (tecla < 1 || tecla > 27) return;
+    lblTecla[tecla].Bordered = true;
+    lblTecla[tecla].Font.Size = 18;
+}
+
+void Tiluk::ComprobarLetra() {
+    const int palabrasPorNivel = fTresNiveles ? 10 : 5;
+    switch (((NúmPalabra - 1) / palabrasPorNivel) % 3) {
+        case 0:
+            ComprobarLetraInterior();
+            break;
+        case 1:
+            ComprobarLetraResto();
+            break;
+        default:
+            ComprobarLetraTodas();
+            break;
+    }
+}
+
+void Tiluk::ComprobarLetraInterior() {
+    Comprobar(2, Longitud - 1, Longitud - 2);
+}
+void Tiluk::ComprobarLetraResto() {
+    Comprobar(2, Longitud, Longitud - 1);
+}
+void Tiluk::ComprobarLetraTodas() {
+    Comprobar(1, Longitud, Longitud);
+}
+
+void Tiluk::Comprobar(int desde, int hasta, int completa) {
+    for (int i = desde; i <= hasta && i <= 10; ++i) {
+        if (Palabra.mid(i - 1, 1) == Letra) {
+            lblLetra[i].Caption = Letra;
+            ++Aciertos;
+            Label5.Caption = QStringLiteral("Bien.");
+            fAcierto = true;
+        }
+    }
+    picTiluk.ToolTipText.clear();
+    if (NúmLetrasUsadas < 20) LetrasUsadas[++NúmLetrasUsadas] = Letra;
+    if (!fAcierto) Empujador();
+    if (Aciertos == completa) {
+        Label5.Caption = QStringLiteral("Palabra acertada: ") + PalabraPunto + Traducción;
+        servicios.dialogs.beep();
+        tmrTiempo.Enabled = false;
+        picTiluk.Visible = false;
+        if (Fallo == 0) IniciarSalto();
+        SiguientePalabra();
+    }
+}
+
+}  // namespace juego

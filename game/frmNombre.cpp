@@ -1,0 +1,46 @@
+#include "game/frmNombre.h"
+
+#include "game/Diseno.h"
+#include "game/Programa.h"
+
+namespace juego {
+
+frmNombre::frmNombre(Programa& programa)
+    : Form(programa.servicios, QStringLiteral("frmNombre")), p_(programa) {
+    cmdAceptar.Click = [this] { cmdAceptar_Click(); };
+}
+
+void frmNombre::Design() {
+    Caption = QStringLiteral("Nombre del jugador");
+    TamañoExterior(*this, 4875, 1755);
+    Left = 3105;
+    Top = 1125;
+    BackColor = kNaranjaClaro;
+    Picture = plataforma::ArtPicture(QStringLiteral("frmNombre.png"));
+    txtNombre.Move(1200, 270, 2325, 405);
+    txtNombre.Font = {QStringLiteral("MS Sans Serif"), 13.5, true};
+    txtNombre.ForeColor = plataforma::colores::Blanco;
+    txtNombre.BackColor = kAzulOscuro;
+    txtNombre.Text.clear();
+    txtNombre.MaxLength = 14;
+    BotónAceptar(cmdAceptar, shpAceptar, 1680, 1020);
+}
+
+bool NombrePlural(const QString& nombre) {
+    for (const QString& enlace :
+         {QStringLiteral(" y "), QStringLiteral(" e "), QStringLiteral(" o ")}) {
+        if (nombre.contains(enlace, Qt::CaseInsensitive)) return true;
+    }
+    return false;
+}
+
+void frmNombre::Form_QueryUnload(std::int16_t& /*cancel*/, UnloadMode /*mode*/) {
+    auto& t = p_.Tiluk;
+    if (txtNombre.Text.isEmpty())
+        txtNombre.Text = t.anónimo.isEmpty() ? QStringLiteral("Anónimo") : t.Nombre;
+    t.lblNombre.Caption = txtNombre.Text.trimmed();
+    t.Nombre = txtNombre.Text;
+    if (NombrePlural(t.Nombre)) t.plural = true;
+}
+
+}  // namespace juego

@@ -1,0 +1,155 @@
+#include "tests/game/Partida.h"
+
+namespace {
+
+using prueba::Partida;
+
+class EmpujadorTest : public Partida {
+  protected:
+    void SetUp() override {
+        Partida::SetUp();
+        ponerDibujos();
+    }
+};
+
+TEST_F(EmpujadorTest, EachFailurePushesTiluk) {
+    const struct {
+        int plato, brazo, tiluk;
+        const char* dibujo;
+        int top;
+    } pasos[] = {
+        {540, 795, 1020, "Tiluk1.bmp", -60},   {1680, 1935, 2160, "Tiluk2.bmp", -60},
+        {2820, 3075, 3300, "Tiluk3.bmp", -60}, {3960, 4215, 4440, "Tiluk2.bmp", -60},
+        {5100, 5355, 5580, "Tiluk3.bmp", -60}, {6240, 6495, 6720, "Tiluk5.bmp", 60},
+        {7130, 7385, 7610, "Tiluk5.bmp", 60},  {8520, 8775, 9000, "Tiluk6.bmp", -60},
+    };
+    t().mnuCastellano_Click();
+    empezarEn(21, 22);  // NIÑA, no hints
+    const QString faltan = QStringLiteral("BCDFGHJ");
+    for (int fallos = 0; fallos <= 7; ++fallos) {
+        SCOPED_TRACE(fallos);
+        if (fallos > 0) teclear(faltan.mid(fallos - 1, 1));
+        const auto& paso = pasos[fallos];
+        EXPECT_EQ(t().Fallo, fallos);
+        EXPECT_EQ(t().shpEmpujador1.Left, paso.plato);
+        EXPECT_EQ(t().shpEmpujador2.Width, paso.brazo);
+        EXPECT_EQ(t().picTiluk.Left, paso.tiluk);
+        EXPECT_EQ(dibujo(), QString::fromLatin1(paso.dibujo));
+        EXPECT_EQ(t().picTiluk.Top, paso.top);
+        for (int i = 1; i <= 7; ++i) {
+            EXPECT_EQ(t().lblError[i].Visible, i <= fallos);
+            if (i <= fallos) {
+                EXPECT_EQ(t().lblError[i].Caption, faltan.mid(i - 1, 1));
+            }
+        }
+    }
+}
+
+TEST_F(EmpujadorTest, TheSixthFailureAdvisesAWildcardWhenOneIsHeld) {
+    for (int comodines : {3, 0}) {
+        SCOPED_TRACE(comodines);
+        p = std::make_unique<Programa>(s.servicios);
+        iniciar();
+        p->frmPresenta.Form_Click();
+        empezarEn(11, 22);
+        t().comodines = static_cast<std::int16_t>(comodines);
+        s.sonido.órdenes.clear();
+        fallar(6);
+        EXPECT_EQ(t().Label5.Caption,
+                  comodines ? QStringLiteral("¡Usa un comodín!") : QStringLiteral("Mal."));
+        EXPECT_EQ(s.sonido.órdenes.contains(QStringLiteral("sonComodín Open Comodín.wav")),
+                  comodines != 0);
+        EXPECT_TRUE(t().lblComentAngus.Visible);
+        EXPECT_TRUE(t().AngustiaTiluk1.Enabled);
+        EXPECT_FALSE(t().fSinPartida);
+    }
+}
+
+TEST_F(EmpujadorTest, TheSeventhFailureMakesTilukFallAndEndsTheGame) {
+    t().mnuInglés_Click();
+    t().mnuDosMinutos_Click();
+    empezarEn(21, 2);  // BOSS
+    t().cmdMostrar_Click();
+    t().mnuGuardar.Enabled = true;
+    s.sonido.órdenes.clear();
+    fallar(7);
+    EXPECT_EQ(t().Label5.Caption,
+              QStringLiteral("Has fallado. La palabra clave es BOSS. Jefe. Fin de juego."));
+    EXPECT_EQ(t().Caídas, 1);
+    EXPECT_TRUE(t().fSinPartida);
+    EXPECT_TRUE(t().CaídaTiluk1.Enabled);
+    EXPECT_TRUE(s.sonido.órdenes.contains(QStringLiteral("sonCaída Open Caída.wav")));
+    for (plataforma::Control* c : std::initializer_list<plataforma::Control*>{
+             &t().lblTiempo, &t().lblNombre, &t().Label8, &t().lblMensajeTiem, &t().lblTeclado,
+             &t().lblTecla[5], &t().cmdOcultar, &t().cmdMostrar, &t().shpMosOcul, &t().Shape1,
+             &t().lblComodín[1], &t().lblComentAngus}) {
+        EXPECT_FALSE(c->Visible) << c->Name.toStdString();
+    }
+    EXPECT_TRUE(t().lblComodín[1].ToolTipText.isEmpty());
+    EXPECT_TRUE(t().mnuNuevo.Enabled);
+    EXPECT_TRUE(t().mnuInglés.Enabled);
+    EXPECT_TRUE(t().mnuDosMinutos.Enabled);
+    EXPECT_FALSE(t().mnuGuardar.Enabled);
+    EXPECT_FALSE(t().mnuReanudar.Enabled);
+    EXPECT_FALSE(t().tmrTiempo.Enabled);
+    EXPECT_EQ(t().NúmPalabra, 21);
+}
+
+TEST_F(EmpujadorTest, APluralPlayerFallsInThePlural) {
+    nuevo(QStringLiteral("Ana e Inés"));
+    fallar(7);
+    EXPECT_TRUE(
+        t().Label5.Caption.startsWith(QStringLiteral("Habéis fallado. La palabra clave es ")));
+}
+
+TEST_F(EmpujadorTest, TheEndOfAGameOffersResumingWhenGamesAreSaved) {
+    nuevo();
+    escribir(QStringLiteral("Ultimo.dat"), " 2 \r\n");
+    fallar(7);
+    EXPECT_EQ(t().último, 2);
+    EXPECT_TRUE(t().mnuReanudar.Enabled);
+}
+
+TEST_F(EmpujadorTest, TheLastWordIsScoredByTheWonGameItself) {
+    const struct {
+        int fallos, tiluks, plenos;
+        bool plural;
+        const char* línea;
+    } casos[] = {{0, 15, 1, false, "¡Enhorabuena, lo has conseguido! ¿Otra partida?"},
+                 {3, 9, 0, true, "¡Enhorabuena, lo habéis conseguido! ¿Otra partida?"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fallos);
+        p = std::make_unique<Programa>(s.servicios);
+        iniciar();
+        p->frmPresenta.Form_Click();
+        t().Caídas = 3;
+        t().mnuCastellano_Click();
+        empezarEn(30, 22);  // NIÑA without hints
+        t().plural = c.plural;
+        const auto puntos = t().puntos;
+        const auto plenos = t().plenos;
+        const int aperturas = static_cast<int>(s.modal.abiertos.count(QStringLiteral("frmPuntos")));
+        fallar(c.fallos);
+        teclear(QStringLiteral("NIÑA"));
+        EXPECT_EQ(t().puntos - puntos, c.tiluks);
+        EXPECT_EQ(t().plenos - plenos, c.plenos);
+        EXPECT_EQ(t().lblPuntos.Caption, QString::number(t().puntos));
+        EXPECT_EQ(t().Label5.Caption, QString::fromUtf8(c.línea));
+        EXPECT_EQ(t().Caídas, 0);
+        EXPECT_TRUE(t().lblComodín[1].ToolTipText.isEmpty());
+        EXPECT_EQ(s.modal.abiertos.count(QStringLiteral("frmPuntos")),
+                  aperturas);  // no bonus screen for it
+    }
+}
+
+TEST_F(EmpujadorTest, ATimeOutAtSixFailuresGivesNoWildcardHint) {
+    t().mnuUnMinuto_Click();
+    nuevo();
+    fallar(6);
+    s.reloj.avanzar(60 * 1000);
+    EXPECT_TRUE(t().fTiempoAgotado);
+    EXPECT_TRUE(t().Label5.Caption.startsWith(QStringLiteral("¡TIEMPO! La palabra clave es ")));
+    EXPECT_EQ(t().Caídas, 0);
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include "tests/game/Partida.h"
+
+namespace {
+
+using prueba::Partida;
+
+// The bonus screen, opened as the word cycle opens it after a solved word.
+class PuntosTest : public Partida {
+  protected:
+    void SetUp() override {
+        Partida::SetUp();
+        nuevo();
+        s.sonido.órdenes.clear();
+    }
+    juego::frmPuntos& f() { return p->frmPuntos; }
+    void puntuar(int fallos, int palabra = 5) {
+        t().Fallo = static_cast<std::int16_t>(fallos);
+        t().NúmPalabra = static_cast<std::int16_t>(palabra);
+        f().Load();
+    }
+    int fichas() {
+        int n = 0;
+        for (int i = 1; i <= 10; ++i) n += f().picBonifi[i].Visible ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(PuntosTest, EachWordScoresFivePlusItsBonus) {
+    const struct {
+        int fallos, total, fichas;
+        bool parpadea;
+    } casos[] = {
+        {0, 15, 10, true}, {1, 11, 6, true}, {2, 10, 5, true}, {3, 9, 4, false}, {6, 6, 1, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fallos);
+        t().puntos = 100;
+        t().plenos = 0;
+        puntuar(c.fallos);
+        EXPECT_EQ(t().puntos, 100 + c.total);
+        EXPECT_EQ(t().lblPuntos.Caption, QString::number(100 + c.total));
+        EXPECT_EQ(f().Label4.Caption, QString::number(c.total));
+        EXPECT_EQ(f().Label2.Caption,
+                  QStringLiteral("Tiluks de bonificación: %1").arg(c.total - 5));
+        EXPECT_EQ(fichas(), c.fichas);
+        EXPECT_EQ(f().Label5.Visible, c.fallos == 0);
+        EXPECT_EQ(t().plenos, c.fallos == 0 ? 1 : 0);
+        EXPECT_EQ(f().Label2.Width, c.fallos == 0 ? 4905 : 4725);
+        EXPECT_EQ(f().Timer1.Enabled, c.parpadea);
+        f().cmdAceptar.Click();
+        EXPECT_FALSE(f().IsLoaded());
+    }
+}
+
+TEST_F(PuntosTest, TheTokensBlinkSixTimesAndEndShown) {
+    puntuar(1);
+    QString fases;
+    for (int i = 0; i < 14; ++i) {
+        s.reloj.avanzar(300);
+        fases += fichas() == 6 ? '1' : '0';
+    }
+    EXPECT_EQ(fases, QStringLiteral("01010101010111"));
+    EXPECT_FALSE(f().Timer1.Enabled);
+    EXPECT_FALSE(f().Timer2.Enabled);
+}
+
+TEST_F(PuntosTest, PlenoMessagesInTheSingularAndThePlural) {
+    const struct {
+        bool plural;
+        int plenosAntes;
+        const char* línea;
+    } casos[] = {
+        {false, 0, "¡Bien, has conseguido un pleno!"},
+        {true, 0, "¡Bien, habéis conseguido un pleno!"},
+        {false, 1, "¡Bien, has conseguido otro pleno!"},
+        {true, 3, "¡Bien, habéis conseguido otro pleno!"},
+        {false, 2, "¡Estupendo, has conseguido un comodín extra!"},
+        {true, 2, "¡Estupendo, habéis conseguido un comodín extra!"},
+        {false, 5, "¡Estupendo, has conseguido otro comodín extra!"},
+        {true, 26, "¡Estupendo, habéis conseguido otro comodín extra!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.línea);
+        t().plural = c.plural;
+        t().plenos = static_cast<std::int16_t>(c.plenosAntes);
+        t().puntos = 0;
+        t().comodines = 3;
+        s.sonido.órdenes.clear();
+        puntuar(0);
+        EXPECT_EQ(t().Label5.Caption, QString::fromUtf8(c.línea));
+        const bool comodín = (c.plenosAntes + 1) % 3 == 0;
+        EXPECT_EQ(t().comodines, comodín ? 4 : 3);
+        EXPECT_EQ(s.sonido.órdenes.size(), 3);
+        EXPECT_TRUE(s.sonido.órdenes[0].endsWith(comodín ? QStringLiteral("Extra.wav")
+                                                         : QStringLiteral("Pleno.wav")));
+        f().Unload();
+    }
+}
+
+TEST_F(PuntosTest, TenWildcardsHeldGetTheOrdinaryPlenoMessage) {
+    t().comodines = 10;
+    t().plenos = 2;
+    puntuar(0);
+    EXPECT_EQ(t().comodines, 10);
+    EXPECT_EQ(t().Label5.Caption, QStringLiteral("¡Bien, has conseguido otro pleno!"));
+}
+
+TEST_F(PuntosTest, PassingTwoHundredTiluksGivesOneWildcardAGame) {
+    t().puntos = 195;
+    t().plenos = 0;
+    puntuar(0);
+    EXPECT_EQ(t().puntos, 210);
+    EXPECT_TRUE(f().f200);
+    EXPECT_EQ(t().comodines, 4);
+    EXPECT_EQ(t().Label5.Caption, QStringLiteral("Has superado los 200 tiluks. Comodín extra."));
+    EXPECT_EQ(s.sonido.órdenes.filter(QStringLiteral("Open")),
+              QStringList{"sonTiluk200 Open Til200.wav"});
+    f().Unload();
+    puntuar(0);
+    EXPECT_EQ(t().comodines, 4);
+    EXPECT_EQ(t().Label5.Caption, QStringLiteral("¡Bien, has conseguido otro pleno!"));
+}
+
+TEST_F(PuntosTest, ExactlyTwoHundredIsNotPassed) {
+    t().puntos = 190;
+    puntuar(5);  // 7 tiluks: 197
+    f().Unload();
+    t().puntos = 194;
+    puntuar(4);  // 8: 202
+    EXPECT_TRUE(f().f200);
+    f().Unload();
+    t().puntos = 185;
+    f().f200 = false;
+    puntuar(0);  // 200
+    EXPECT_FALSE(f().f200);
+}
+
+TEST_F(PuntosTest, TheScreenBeforeWordSixteenKeepsTheWordSixteenLine) {
+    t().plenos = 2;
+    t().Label5.Caption = QStringLiteral("Has llegado a la palabra 16. Comodín extra.");
+    puntuar(0, 16);
+    EXPECT_EQ(t().comodines, 4);  // the pleno wildcard comes silently
+    EXPECT_EQ(t().Label5.Caption, QStringLiteral("Has llegado a la palabra 16. Comodín extra."));
+    EXPECT_TRUE(s.sonido.órdenes.isEmpty());
+}
+
+TEST_F(PuntosTest, WithSoundOffTheMessagesComeWithoutSounds) {
+    t().Sonido = 1;
+    puntuar(0);
+    EXPECT_EQ(t().Label5.Caption, QStringLiteral("¡Bien, has conseguido un pleno!"));
+    EXPECT_TRUE(s.sonido.órdenes.isEmpty());
+}
+
+}  // namespace
