@@ -2,11 +2,6 @@
 
 namespace juego {
 
-void TamañoExterior(plataforma::Form& form, int ancho, int alto) {
-    form.ClientWidth = ancho - 90;
-    form.ClientHeight = alto - 405;
-}
-
 void Rótulo(plataforma::Label& l, int left, int top, int width, int height, const QString& caption,
             const plataforma::Font& font, plataforma::Color fore, plataforma::Color back,
             plataforma::Alignment align) {
@@ -25,7 +20,7 @@ void Rótulo(plataforma::Label& l, int left, int top, int width, int height, con
 
 void Ficha(plataforma::PictureBox& p, int left, int top, bool visible) {
     p.Move(left, top, 615, 960);
-    p.SetPicture(plataforma::ArtPicture(QStringLiteral("ficha.png")));
+    p.SetPicture(plataforma::ArtPicture(QStringLiteral("puntosPicPuntos.png")));
     p.Visible = visible;
 }
 

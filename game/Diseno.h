@@ -19,9 +19,6 @@ inline constexpr plataforma::Color kRojoOscuro = 0xC00000;
 // The pale yellow of tooltips, behind the on-screen keyboard.
 inline constexpr plataforma::Color kAmarilloAviso = 0xFFFFE1;
 
-// A window given by its outer size: the client area leaves out the border and caption.
-void TamañoExterior(plataforma::Form& form, int ancho, int alto);
-
 void Rótulo(plataforma::Label& l, int left, int top, int width, int height, const QString& caption,
             const plataforma::Font& font, plataforma::Color fore, plataforma::Color back,
             plataforma::Alignment align = plataforma::Alignment::Left);

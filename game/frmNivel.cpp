@@ -19,17 +19,18 @@ frmNivel::frmNivel(Programa& programa)
 
 void frmNivel::Design() {
     Caption = QStringLiteral("Nivel");
-    TamañoExterior(*this, 8475, 4590);
+    ClientWidth = 8475;
+    ClientHeight = 4590;
     Left = 45;
     Top = 3930;
     BackColor = kNaranjaClaro;
-    Picture = plataforma::ArtPicture(QStringLiteral("frmNivel.png"));
+    Picture = plataforma::ArtPicture(QStringLiteral("nivel.png"));
     Rótulo(Label1, 450, 390, 3375, 885, {}, {QStringLiteral("Arial"), 36, true}, c::Blanco,
            kAzulOscuro, plataforma::Alignment::Center);
     Label1.Bordered = true;
     Picture1.Move(6300, 1140, 1575, 2565);
     Picture1.AutoSize = true;
-    Picture1.SetPicture(plataforma::Picture{});
+    Picture1.SetPicture(plataforma::ArtPicture(QStringLiteral("nivelPicture1.png")));
     Picture1.BackColor = kNaranjaClaro;
     Picture1.Visible = true;
     Shape3.Move(5940, 60, 2235, 945);

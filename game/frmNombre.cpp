@@ -12,11 +12,11 @@ frmNombre::frmNombre(Programa& programa)
 
 void frmNombre::Design() {
     Caption = QStringLiteral("Nombre del jugador");
-    TamañoExterior(*this, 4875, 1755);
+    ClientWidth = 4875;
+    ClientHeight = 1755;
     Left = 3105;
     Top = 1125;
     BackColor = kNaranjaClaro;
-    Picture = plataforma::ArtPicture(QStringLiteral("frmNombre.png"));
     txtNombre.Move(1200, 270, 2325, 405);
     txtNombre.Font = {QStringLiteral("MS Sans Serif"), 13.5, true};
     txtNombre.ForeColor = plataforma::colores::Blanco;

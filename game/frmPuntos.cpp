@@ -17,11 +17,12 @@ frmPuntos::frmPuntos(Programa& programa)
 
 void frmPuntos::Design() {
     Caption = QStringLiteral("Tiluks");
-    TamañoExterior(*this, 6975, 4590);
+    ClientWidth = 6975;
+    ClientHeight = 4590;
     Left = 4950;
     Top = 585;
     BackColor = kNaranjaClaro;
-    Picture = plataforma::ArtPicture(QStringLiteral("frmPuntos.png"));
+    Picture = plataforma::ArtPicture(QStringLiteral("puntos.png"));
     const plataforma::Font grande{QStringLiteral("MS Sans Serif"), 18, true};
     Rótulo(Label1, 210, 120, 4065, 555, QStringLiteral("Tiluks por palabra: 5"), grande, c::Blanco,
            kAzulOscuro);

@@ -1,0 +1,69 @@
+#include "media/Bmp.h"
+
+#include <QPainter>
+#include <cstdint>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+namespace medios {
+
+namespace {
+
+void Poner16(std::vector<std::uint8_t>& b, std::uint16_t v) {
+    b.push_back(static_cast<std::uint8_t>(v & 0xFF));
+    b.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+void Poner32(std::vector<std::uint8_t>& b, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
+}
+
+}  // namespace
+
+void EscribirBmp(const std::string& ruta, const QImage& imagen) {
+    QImage plana(imagen.size(), QImage::Format_RGB32);
+    plana.fill(Qt::white);
+    {
+        QPainter p(&plana);
+        p.drawImage(0, 0, imagen);
+    }
+    const int ancho = plana.width();
+    const int alto = plana.height();
+    const int fila = (ancho * 3 + 3) / 4 * 4;
+    const std::uint32_t datos = static_cast<std::uint32_t>(fila * alto);
+
+    std::vector<std::uint8_t> b;
+    b.reserve(54 + datos);
+    b.push_back('B');
+    b.push_back('M');
+    Poner32(b, 54 + datos);  // file size
+    Poner32(b, 0);           // reserved
+    Poner32(b, 54);          // offset of the pixels
+    Poner32(b, 40);          // BITMAPINFOHEADER
+    Poner32(b, static_cast<std::uint32_t>(ancho));
+    Poner32(b, static_cast<std::uint32_t>(alto));  // positive: bottom-up
+    Poner16(b, 1);                                 // planes
+    Poner16(b, 24);                                // bits per pixel
+    Poner32(b, 0);                                 // no compression
+    Poner32(b, datos);
+    Poner32(b, 2835);  // 72 dpi
+    Poner32(b, 2835);
+    Poner32(b, 0);
+    Poner32(b, 0);
+    for (int y = alto - 1; y >= 0; --y) {
+        const QRgb* linea = reinterpret_cast<const QRgb*>(plana.constScanLine(y));
+        for (int x = 0; x < ancho; ++x) {
+            b.push_back(static_cast<std::uint8_t>(qBlue(linea[x])));
+            b.push_back(static_cast<std::uint8_t>(qGreen(linea[x])));
+            b.push_back(static_cast<std::uint8_t>(qRed(linea[x])));
+        }
+        for (int r = ancho * 3; r < fila; ++r) b.push_back(0);
+    }
+
+    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    if (!f) throw std::runtime_error("cannot write " + ruta);
+}
+
+}  // namespace medios

@@ -1,0 +1,116 @@
+// Tiluk's run-time frames: 24-bit bitmaps of the right size, one character in all of them.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <cmath>
+#include <string>
+
+#include "tests/media/LectorMedios.h"
+
+namespace {
+
+using lector::Le16;
+using lector::Le32;
+
+struct Fotograma {
+    const char* nombre;
+    int ancho, alto;
+    bool pisaElBorde;  // his shoes on the bottom row: the box stands on the ledge
+};
+
+// picTiluk sizes itself to the frames shown on the ledge; the frames below the precipice fill
+// the 212 x 223 box of Picture1.
+const Fotograma kFotogramas[] = {
+    {"Tiluk1.bmp", 105, 171, true},   {"Tiluk2.bmp", 105, 171, true},
+    {"Tiluk3.bmp", 105, 171, true},   {"Tiluk5.bmp", 105, 163, true},
+    {"Tiluk6.bmp", 105, 171, true},   {"Tiluk9.bmp", 105, 171, true},
+    {"Tiluk10.bmp", 105, 171, false}, {"Tiluk11.bmp", 105, 173, true},
+    {"Tiluk12.bmp", 105, 173, true},  {"Tiluk14.bmp", 105, 171, true},
+    {"Tiluk8.bmp", 212, 223, false},  {"Tiluk13.bmp", 212, 223, false},
+    {"Tiluk15.bmp", 212, 223, false}, {"Tiluk16.bmp", 212, 223, false},
+    {"Tiluk17.bmp", 212, 223, false},
+};
+
+QImage Abrir(const Fotograma& f) {
+    return QImage(QString::fromStdString(lector::RutaEnElJuego(f.nombre)), "BMP");
+}
+
+bool Cerca(QRgb c, int r, int g, int b, int tolerancia) {
+    return std::abs(qRed(c) - r) + std::abs(qGreen(c) - g) + std::abs(qBlue(c) - b) <= tolerancia;
+}
+
+TEST(FotogramasDeTiluk, SonBmpDe24BitsSinComprimirDelTamanoDeSuCaja) {
+    for (const Fotograma& f : kFotogramas) {
+        SCOPED_TRACE(f.nombre);
+        const std::vector<std::uint8_t> b = lector::Leer(f.nombre);
+        ASSERT_GE(b.size(), 54u) << "missing or truncated";
+        EXPECT_EQ(b[0], 'B');
+        EXPECT_EQ(b[1], 'M');
+        EXPECT_EQ(Le32(b, 2), b.size()) << "file size in the header";
+        EXPECT_EQ(Le32(b, 14), 40u) << "BITMAPINFOHEADER";
+        EXPECT_EQ(static_cast<int>(Le32(b, 18)), f.ancho);
+        EXPECT_EQ(static_cast<int>(Le32(b, 22)), f.alto);
+        EXPECT_EQ(Le16(b, 26), 1);
+        EXPECT_EQ(Le16(b, 28), 24);
+        EXPECT_EQ(Le32(b, 30), 0u) << "uncompressed";
+        const std::uint32_t fila = (f.ancho * 3 + 3) / 4 * 4;
+        EXPECT_EQ(Le32(b, 10) + fila * f.alto, b.size()) << "pixel rows padded to four bytes";
+    }
+}
+
+TEST(FotogramasDeTiluk, NingunoEstaEnBlancoYTodosSonDistintos) {
+    std::vector<QImage> vistas;
+    for (const Fotograma& f : kFotogramas) {
+        SCOPED_TRACE(f.nombre);
+        const QImage i = Abrir(f);
+        ASSERT_FALSE(i.isNull());
+        EXPECT_EQ(i.pixelColor(0, 0), QColor(Qt::white)) << "on the white of the window";
+        EXPECT_GT(lector::ZonaPintada(i), 0.1);
+        EXPECT_GT(lector::Colores(i), 200);
+        for (const QImage& otra : vistas) EXPECT_NE(i, otra);
+        vistas.push_back(i);
+    }
+}
+
+TEST(FotogramasDeTiluk, TodosLlevanLosColoresDeTiluk) {
+    // Yellow shirt, green shorts, red shoes and his skin, in every frame.
+    struct Color {
+        const char* que;
+        int r, g, b;
+    };
+    const Color colores[] = {{"shirt", 255, 200, 38},
+                             {"shorts", 56, 158, 72},
+                             {"shoes", 214, 48, 44},
+                             {"skin", 255, 221, 184}};
+    for (const Fotograma& f : kFotogramas) {
+        SCOPED_TRACE(f.nombre);
+        const QImage i = Abrir(f).convertToFormat(QImage::Format_RGB32);
+        for (const Color& c : colores) {
+            int cuantos = 0;
+            for (int y = 0; y < i.height(); ++y)
+                for (int x = 0; x < i.width(); ++x)
+                    cuantos += Cerca(i.pixel(x, y), c.r, c.g, c.b, 24);
+            EXPECT_GE(cuantos, 12) << c.que;
+        }
+    }
+}
+
+TEST(FotogramasDeTiluk, ElQuePisaLaRepisaTocaLaUltimaFilaYElDelSaltoNo) {
+    for (const Fotograma& f : kFotogramas) {
+        if (f.ancho != 105) continue;
+        SCOPED_TRACE(f.nombre);
+        const QImage i = Abrir(f).convertToFormat(QImage::Format_RGB32);
+        int ultimaPintada = -1;
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x)
+                if (!Cerca(i.pixel(x, y), 255, 255, 255, 60)) ultimaPintada = y;
+        if (f.pisaElBorde)
+            EXPECT_EQ(ultimaPintada, i.height() - 1);
+        else
+            EXPECT_LT(ultimaPintada, i.height() - 1) << "in the air";
+    }
+}
+
+}  // namespace
