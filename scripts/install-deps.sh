@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   fonts-liberation2
-  libgtest-dev
+  libgtest-dev libbenchmark-dev libxcb1-dev
   xvfb xauth imagemagick xdotool poppler-utils
 )
 

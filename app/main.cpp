@@ -1,0 +1,55 @@
+// The program: the real services around the game, in the game's own folder.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QIcon>
+#include <thread>
+
+#include "game/Programa.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtDisplay.h"
+#include "platform/qt/QtModalRunner.h"
+#include "platform/qt/QtPrinting.h"
+#include "platform/qt/QtProcessEnd.h"
+#include "platform/qt/QtScheduler.h"
+#include "platform/qt/QtWebLink.h"
+#include "platform/sdl/SdlSound.h"
+#include "platform/services/SeededRandom.h"
+#include "platform/services/SystemClock.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // Reading the system's fonts is the largest part of drawing the first text: it happens
+    // on a side thread while the sound device opens and the first window is built.
+    std::thread fonts([] { QFontDatabase::families(); });
+    // One look on every desktop: the layouts' button and box colours need a style that
+    // paints with the palette.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    if (QFile::exists(QStringLiteral(":/art/icono.png"))) {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icono.png")));
+    }
+    // The program ends only through the model (Salir, the close box, the splash).
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Every data file, picture and sound is opened by bare name in the game folder.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+
+    plataforma::SdlSound sound;
+    plataforma::SystemClock clock;
+    plataforma::SeededRandom random;
+    plataforma::QtDisplay display;
+    plataforma::QtModalRunner modal(display);
+    plataforma::QtScheduler scheduler([&display] { display.syncAll(); });
+    plataforma::QtDialogs dialogs;
+    plataforma::QtPrinting printing(display);
+    plataforma::QtWebLink web;
+    plataforma::QtProcessEnd end([&sound] { sound.stop(); });
+    plataforma::Services services{clock,    scheduler, random, sound,   dialogs,
+                                  printing, web,       modal,  display, end};
+
+    Programa programa(services);
+    programa.Iniciar();
+    fonts.join();
+    return QApplication::exec();
+}

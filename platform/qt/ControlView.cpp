@@ -1,0 +1,59 @@
+#include "platform/qt/ControlView.h"
+
+#include <QWidget>
+
+#include "platform/model/Form.h"
+#include "platform/qt/Conversions.h"
+#include "platform/qt/Delivery.h"
+
+namespace plataforma {
+
+namespace {
+
+bool SameFont(const Font& a, const Font& b) {
+    return a.Name == b.Name && a.Size == b.Size && a.Bold == b.Bold;
+}
+
+}  // namespace
+
+void ControlView::syncCommon(QWidget& w, const QRect& geometry) {
+    const Control& c = control_;
+    const bool first = applied_.first;
+    applied_.first = false;
+    if (first || geometry != applied_.geometry) {
+        w.setGeometry(geometry);
+        applied_.geometry = geometry;
+    }
+    if (first || c.Enabled != applied_.enabled) {
+        w.setEnabled(c.Enabled);
+        if (c.kind() != Control::Kind::Shape && c.kind() != Control::Kind::Line) {
+            w.setAttribute(Qt::WA_TransparentForMouseEvents, !c.Enabled);
+        }
+        applied_.enabled = c.Enabled;
+    }
+    if (first || c.ToolTipText != applied_.toolTip) {
+        w.setToolTip(c.ToolTipText);
+        applied_.toolTip = c.ToolTipText;
+    }
+    if (first || !SameFont(c.Font, applied_.font)) {
+        w.setFont(ToQFont(c.Font));
+        applied_.font = c.Font;
+    }
+    // Last, so that a control never shows for a moment with its old looks.
+    if (first || c.Visible != applied_.visible) {
+        w.setVisible(c.Visible);
+        applied_.visible = c.Visible;
+    }
+}
+
+void ControlView::deliverClick() {
+    Control& c = control_;
+    Delivery& d = delivery_;
+    if (!c.Parent.IsLoaded() || !c.Enabled) return;
+    // The handler may unload the window and so schedule this widget's deletion: nothing
+    // of the view is touched after it.
+    if (c.Click) c.Click();
+    d.delivered();
+}
+
+}  // namespace plataforma

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include "platform/model/Control.h"
+
+class QWidget;
+
+namespace plataforma {
+
+class Delivery;
+
+// The widget of one control. `sync` copies the control's properties onto the widget,
+// touching only what changed since the last copy.
+class ControlView {
+  public:
+    ControlView(Control& control, Delivery& delivery) : control_(control), delivery_(delivery) {}
+    ControlView(const ControlView&) = delete;
+    ControlView& operator=(const ControlView&) = delete;
+    virtual ~ControlView() = default;
+
+    virtual QWidget& widget() = 0;
+    virtual void sync() = 0;
+    Control& control() const { return control_; }
+
+  protected:
+    // Geometry (in pixels), visibility, enabling, tooltip and font. A disabled control lets
+    // clicks through to whatever lies below it.
+    void syncCommon(QWidget& w, const QRect& geometry);
+    // A click released over the control: runs its Click.
+    void deliverClick();
+
+    Control& control_;
+    Delivery& delivery_;
+
+  private:
+    struct Applied {
+        bool first = true;
+        QRect geometry;
+        bool visible = false;
+        bool enabled = false;
+        QString toolTip;
+        Font font;
+    } applied_;
+};
+
+}  // namespace plataforma

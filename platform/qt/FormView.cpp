@@ -1,0 +1,237 @@
+#include "platform/qt/FormView.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "platform/model/Ansi.h"
+#include "platform/model/Controls.h"
+#include "platform/qt/ButtonView.h"
+#include "platform/qt/ControlView.h"
+#include "platform/qt/Conversions.h"
+#include "platform/qt/Delivery.h"
+#include "platform/qt/FormSurface.h"
+#include "platform/qt/KeyCodes.h"
+#include "platform/qt/LabelView.h"
+#include "platform/qt/LineView.h"
+#include "platform/qt/ListBoxView.h"
+#include "platform/qt/MenuBarView.h"
+#include "platform/qt/PictureView.h"
+#include "platform/qt/ShapeView.h"
+#include "platform/qt/TextBoxView.h"
+
+namespace plataforma {
+
+namespace {
+
+ControlView* MakeView(Control& c, Delivery& d, QWidget* parent) {
+    switch (c.kind()) {
+        case Control::Kind::Label:
+            return new LabelView(static_cast<Label&>(c), d, parent);
+        case Control::Kind::Shape:
+            return new ShapeView(static_cast<Shape&>(c), d, parent);
+        case Control::Kind::Line:
+            return new LineView(static_cast<Line&>(c), d, parent);
+        case Control::Kind::PictureBox:
+            return new PictureView(static_cast<PictureBox&>(c), d, parent);
+        case Control::Kind::Image:
+            return new PictureView(static_cast<Image&>(c), d, parent);
+        case Control::Kind::TextBox:
+            return new TextBoxView(static_cast<TextBox&>(c), d, parent);
+        case Control::Kind::ListBox:
+            return new ListBoxView(static_cast<ListBox&>(c), d, parent);
+        case Control::Kind::CommandButton:
+            return new ButtonView(static_cast<CommandButton&>(c), d, parent);
+    }
+    return nullptr;
+}
+
+bool MovesThroughList(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+FormView::FormView(Form& form, Delivery& delivery, QWidget* parent, bool dialog)
+    : QDialog(parent, (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint |
+                          (form.MinButton ? Qt::WindowMinimizeButtonHint : Qt::WindowFlags())),
+      form_(form),
+      delivery_(delivery) {
+    setObjectName(form.Name);
+    setSizeGripEnabled(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // The window takes the size of its client area plus the menu bar, and keeps it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (!form.Menus.empty()) {
+        menus_ = new MenuBarView(form.Menus, delivery, this);
+        layout->setMenuBar(menus_);
+    }
+    surface_ = new FormSurface(form, delivery, this);
+    layout->addWidget(surface_);
+    surface_->installEventFilter(this);
+    for (Control* c : form.Controls) {
+        ControlView* v = MakeView(*c, delivery, surface_);
+        if (v == nullptr) continue;
+        views_.push_back(v);
+        byControl_[c] = v;
+        v->widget().installEventFilter(this);
+    }
+    order_ = form.Controls;
+}
+
+FormView::~FormView() = default;
+
+QWidget* FormView::widgetFor(const Control& control) const {
+    auto it = byControl_.find(&control);
+    return it == byControl_.end() ? nullptr : &it->second->widget();
+}
+
+void FormView::sync() {
+    if (first_ || form_.Caption != caption_) {
+        setWindowTitle(form_.Caption);
+        caption_ = form_.Caption;
+    }
+    first_ = false;
+    surface_->sync();
+    for (ControlView* v : views_) v->sync();
+    if (form_.Controls != order_) restack();
+    if (menus_ != nullptr) menus_->sync();
+    if (placed_ && (form_.Left != left_ || form_.Top != top_)) {
+        left_ = form_.Left;
+        top_ = form_.Top;
+        if (left_ >= 0 && top_ >= 0) move(fixedPlace());
+    }
+}
+
+void FormView::place() {
+    if (placed_) return;
+    placed_ = true;
+    left_ = form_.Left;
+    top_ = form_.Top;
+    layout()->activate();
+    if (left_ >= 0 && top_ >= 0) {
+        move(fixedPlace());
+        return;
+    }
+    QScreen* s =
+        parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (s == nullptr) return;
+    const QRect area = s->availableGeometry();
+    move(area.center().x() - width() / 2, area.center().y() - height() / 2);
+}
+
+QPoint FormView::fixedPlace() const {
+    // A fixed place counts from the top left of the window that opens this one: the layouts
+    // were drawn over a main window that filled the screen.
+    const QPoint origin =
+        parentWidget() != nullptr ? parentWidget()->window()->frameGeometry().topLeft() : QPoint();
+    return origin + QPoint(Pixels(left_), Pixels(top_));
+}
+
+void FormView::restack() {
+    for (Control* c : form_.Controls) {
+        auto it = byControl_.find(c);
+        if (it != byControl_.end()) it->second->widget().raise();
+    }
+    order_ = form_.Controls;
+}
+
+TextBoxView* FormView::focusedBox() const {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || !isAncestorOf(focus)) return nullptr;
+    return dynamic_cast<TextBoxView*>(focus);
+}
+
+bool FormView::deliverKey(const QKeyEvent& e) {
+    const int key = e.key();
+    // Tab moves the focus, as the toolkit does.
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
+        !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        return false;
+    }
+    Form& form = form_;
+    Delivery& d = delivery_;
+    if (!form.IsLoaded()) return true;
+    const int code = AnsiKeyCode(e);
+    if (code >= 0) {
+        TextBoxView* box = focusedBox();
+        form.KeyPress(static_cast<std::int16_t>(code), box != nullptr ? &box->box() : nullptr);
+        d.delivered();
+        return true;
+    }
+    const bool inList = dynamic_cast<ListBoxView*>(QApplication::focusWidget()) != nullptr;
+    const int vk = VirtualKeyCode(key);
+    if (vk >= 0) form.KeyDown(static_cast<std::int16_t>(vk), ShiftMask(e.modifiers()));
+    d.delivered();
+    // The arrow keys still move through a list, which selects as a click does.
+    return !(inList && MovesThroughList(key));
+}
+
+void FormView::deliverCommittedText(const QString& text) {
+    Form& form = form_;
+    Delivery& d = delivery_;
+    if (!form.IsLoaded()) return;
+    for (QChar c : text) {
+        const int code = CodigoAnsi(c);
+        if (code < 0x20 || !form.IsLoaded()) continue;
+        TextBoxView* box = focusedBox();
+        form.KeyPress(static_cast<std::int16_t>(code), box != nullptr ? &box->box() : nullptr);
+    }
+    d.delivered();
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::KeyPress:
+            return deliverKey(*static_cast<QKeyEvent*>(e));
+        case QEvent::ShortcutOverride:
+            // A text box gives way to the menu shortcuts (Ctrl+C is a menu entry here).
+            if (dynamic_cast<TextBoxView*>(watched) != nullptr) {
+                e->ignore();
+                return true;
+            }
+            break;
+        case QEvent::InputMethod:
+            if (dynamic_cast<TextBoxView*>(watched) != nullptr) {
+                deliverCommittedText(static_cast<QInputMethodEvent*>(e)->commitString());
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void FormView::keyPressEvent(QKeyEvent* e) {
+    if (!deliverKey(*e)) QDialog::keyPressEvent(e);
+}
+
+void FormView::closeEvent(QCloseEvent* e) {
+    // The close box asks the model; the window goes only when the form is unloaded.
+    e->ignore();
+    Form& form = form_;
+    Delivery& d = delivery_;
+    if (!form.IsLoaded()) return;
+    form.CloseBox();
+    d.delivered();
+}
+
+}  // namespace plataforma

@@ -1,0 +1,92 @@
+#include "platform/qt/LabelView.h"
+
+#include <QMouseEvent>
+
+#include "platform/qt/Conversions.h"
+
+namespace plataforma {
+
+namespace {
+
+Qt::Alignment ToQtAlignment(Alignment a) {
+    switch (a) {
+        case Alignment::Right:
+            return Qt::AlignRight | Qt::AlignTop;
+        case Alignment::Center:
+            return Qt::AlignHCenter | Qt::AlignTop;
+        case Alignment::Left:
+            break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+// The greyed text of a disabled label.
+constexpr Color kGrisInactivo = 0x808080;
+
+}  // namespace
+
+LabelView::LabelView(Label& label, Delivery& delivery, QWidget* parent)
+    : QLabel(parent), ControlView(label, delivery), label_(label) {
+    setObjectName(label.Index > 0 ? QStringLiteral("%1(%2)").arg(label.Name).arg(label.Index)
+                                  : label.Name);
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setWordWrap(true);
+    setMargin(0);
+    setIndent(0);
+}
+
+void LabelView::sync() {
+    const bool first = applied_.first;
+    applied_.first = false;
+    if (first || label_.Caption != applied_.caption) {
+        // Line breaks of the layout are CR LF.
+        QString text = label_.Caption;
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        setText(text);
+        applied_.caption = label_.Caption;
+    }
+    if (first || label_.Alignment != applied_.alignment) {
+        setAlignment(ToQtAlignment(label_.Alignment));
+        applied_.alignment = label_.Alignment;
+    }
+    if (first || label_.Bordered != applied_.bordered) {
+        setFrameStyle(label_.Bordered ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+        setLineWidth(1);
+        applied_.bordered = label_.Bordered;
+    }
+    if (first || label_.Transparent != applied_.transparent || label_.ForeColor != applied_.fore ||
+        label_.BackColor != applied_.back) {
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, ToQColor(label_.ForeColor));
+        p.setColor(QPalette::Disabled, QPalette::WindowText, ToQColor(kGrisInactivo));
+        p.setColor(QPalette::Window, ToQColor(label_.BackColor));
+        setPalette(p);
+        setAutoFillBackground(!label_.Transparent);
+        applied_.transparent = label_.Transparent;
+        applied_.fore = label_.ForeColor;
+        applied_.back = label_.BackColor;
+    }
+    syncCommon(*this, PixelRect(label_.Left, label_.Top, label_.Width, label_.Height));
+}
+
+void LabelView::mousePressEvent(QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
+void LabelView::mouseReleaseEvent(QMouseEvent* e) {
+    e->accept();
+    const bool click =
+        pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    if (click) deliverClick();
+}
+
+// The second press of a double click is no new click.
+void LabelView::mouseDoubleClickEvent(QMouseEvent* e) {
+    pressed_ = false;
+    e->accept();
+}
+
+}  // namespace plataforma

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLabel>
+
+#include "platform/model/Controls.h"
+#include "platform/qt/ControlView.h"
+
+namespace plataforma {
+
+// A label: plain text only (a player's name is never rich text), wrapped at word breaks,
+// aligned at the top; an opaque or transparent background and an optional border.
+class LabelView : public QLabel, public ControlView {
+  public:
+    LabelView(Label& label, Delivery& delivery, QWidget* parent);
+
+    QWidget& widget() override { return *this; }
+    void sync() override;
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+  private:
+    Label& label_;
+    bool pressed_ = false;
+    struct Applied {
+        bool first = true;
+        QString caption;
+        Alignment alignment = Alignment::Left;
+        bool transparent = false;
+        bool bordered = false;
+        Color fore = 0;
+        Color back = 0;
+    } applied_;
+};
+
+}  // namespace plataforma

@@ -1,0 +1,55 @@
+#include "platform/qt/ListBoxView.h"
+
+#include "platform/model/Form.h"
+#include "platform/qt/Conversions.h"
+#include "platform/qt/Delivery.h"
+
+namespace plataforma {
+
+ListBoxView::ListBoxView(ListBox& list, Delivery& delivery, QWidget* parent)
+    : QListWidget(parent), ControlView(list, delivery), list_(list) {
+    setObjectName(list.Index > 0 ? QStringLiteral("%1(%2)").arg(list.Name).arg(list.Index)
+                                 : list.Name);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setUniformItemSizes(true);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) { chosen(row); });
+}
+
+void ListBoxView::chosen(int row) {
+    if (syncing_ || row < 0 || row == list_.ListIndex) return;
+    ListBox& list = list_;
+    Delivery& d = delivery_;
+    if (!list.Parent.IsLoaded()) return;
+    list.Select(row);
+    d.delivered();
+}
+
+void ListBoxView::sync() {
+    const bool first = applied_.first;
+    applied_.first = false;
+    syncing_ = true;
+    if (first || list_.Items != applied_.items) {
+        clear();
+        addItems(list_.Items);
+        applied_.items = list_.Items;
+        applied_.index = -2;  // the rows are new: select again
+    }
+    if (list_.ListIndex != applied_.index || currentRow() != list_.ListIndex) {
+        setCurrentRow(list_.ListIndex);
+        if (list_.ListIndex < 0) clearSelection();
+        applied_.index = list_.ListIndex;
+    }
+    syncing_ = false;
+    if (first || list_.ForeColor != applied_.fore || list_.BackColor != applied_.back) {
+        QPalette p = palette();
+        p.setColor(QPalette::Text, ToQColor(list_.ForeColor));
+        p.setColor(QPalette::Base, ToQColor(list_.BackColor));
+        setPalette(p);
+        applied_.fore = list_.ForeColor;
+        applied_.back = list_.BackColor;
+    }
+    syncCommon(*this, PixelRect(list_.Left, list_.Top, list_.Width, list_.Height));
+}
+
+}  // namespace plataforma

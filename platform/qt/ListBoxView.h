@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QListWidget>
+
+#include "platform/model/Controls.h"
+#include "platform/qt/ControlView.h"
+
+namespace plataforma {
+
+// A list box: the model's entries, its selected entry, and a selection by the player (a
+// click or the arrow keys) runs the list's Click through the model.
+class ListBoxView : public QListWidget, public ControlView {
+  public:
+    ListBoxView(ListBox& list, Delivery& delivery, QWidget* parent);
+    // Taking the rows down selects nothing in the model.
+    ~ListBoxView() override { blockSignals(true); }
+
+    QWidget& widget() override { return *this; }
+    void sync() override;
+
+  private:
+    void chosen(int row);
+
+    ListBox& list_;
+    bool syncing_ = false;
+    struct Applied {
+        bool first = true;
+        QStringList items;
+        int index = -1;
+        Color fore = 0;
+        Color back = 0;
+    } applied_;
+};
+
+}  // namespace plataforma

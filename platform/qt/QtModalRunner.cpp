@@ -1,0 +1,23 @@
+#include "platform/qt/QtModalRunner.h"
+
+#include <QPointer>
+
+#include "platform/model/Form.h"
+#include "platform/qt/FormView.h"
+#include "platform/qt/QtDisplay.h"
+
+namespace plataforma {
+
+void QtModalRunner::run(Form& form) {
+    QPointer<FormView> v = &display_.viewFor(form, true);
+    // A window already on show without modality is shown again as a modal one.
+    if (v->isVisible() && !v->isModal()) v->hide();
+    v->sync();
+    v->place();
+    while (!v.isNull() && form.IsLoaded() && form.Visible) {
+        if (v->exec() == -1) break;  // already running modally further up
+    }
+    display_.syncAll();
+}
+
+}  // namespace plataforma

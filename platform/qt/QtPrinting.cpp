@@ -1,0 +1,60 @@
+#include "platform/qt/QtPrinting.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <algorithm>
+
+#include "platform/qt/FormSurface.h"
+#include "platform/qt/FormView.h"
+#include "platform/qt/QtDisplay.h"
+
+namespace plataforma {
+
+QtPrinting::QtPrinting(QtDisplay& display) : display_(display) {}
+
+QtPrinting::~QtPrinting() = default;
+
+QPrinter& QtPrinting::printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+        printer_->setResolution(300);
+    }
+    return *printer_;
+}
+
+bool QtPrinting::choosePrinter() {
+    QWidget* owner = QApplication::activeModalWidget();
+    if (owner == nullptr) owner = QApplication::activeWindow();
+    QPrintDialog dialog(&printer(), owner);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPrinting::printForm(Form& form) {
+    // A window not on show is made for the print only.
+    std::unique_ptr<FormView> own;
+    FormView* view = display_.view(form);
+    if (view == nullptr) {
+        own = std::make_unique<FormView>(form, display_, nullptr, false);
+        view = own.get();
+    }
+    view->sync();
+    view->layout()->activate();
+    QWidget& client = view->surface();
+    QPrinter& p = printer();
+    p.setResolution(300);
+    QPainter painter;
+    if (!painter.begin(&p)) return;
+    const QRect page = p.pageLayout().paintRectPixels(p.resolution());
+    const QSize size = client.size();
+    if (size.isEmpty() || page.isEmpty()) return;
+    const double scale = std::min(static_cast<double>(page.width()) / size.width(),
+                                  static_cast<double>(page.height()) / size.height());
+    painter.scale(scale, scale);
+    client.render(&painter, QPoint(), QRegion(),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.end();
+}
+
+}  // namespace plataforma

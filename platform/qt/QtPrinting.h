@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPrinter>
+#include <memory>
+
+#include "platform/services/Services.h"
+
+namespace plataforma {
+
+class QtDisplay;
+
+// The printer dialog, and printing a window's client area as it shows on the screen,
+// scaled to fit the page, at 300 dpi. Failures print nothing and say nothing.
+class QtPrinting : public Printing {
+  public:
+    explicit QtPrinting(QtDisplay& display);
+    ~QtPrinting() override;
+
+    bool choosePrinter() override;
+    void printForm(Form& form) override;
+
+    // The printer the dialog set up (made on first use: finding printers takes a while).
+    QPrinter& printer();
+
+  private:
+    QtDisplay& display_;
+    std::unique_ptr<QPrinter> printer_;
+};
+
+}  // namespace plataforma

@@ -1,0 +1,64 @@
+#include "platform/qt/TextBoxView.h"
+
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "platform/qt/Conversions.h"
+
+namespace plataforma {
+
+TextBoxView::TextBoxView(TextBox& box, Delivery& delivery, QWidget* parent)
+    : QLineEdit(parent), ControlView(box, delivery), box_(box) {
+    setObjectName(box.Index > 0 ? QStringLiteral("%1(%2)").arg(box.Name).arg(box.Index) : box.Name);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+    setDragEnabled(false);
+    setFrame(true);
+    // Whatever reaches the line by another road (a middle-click paste) is undone at once.
+    connect(this, &QLineEdit::textEdited, this, [this] { showModelText(); });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
+        if (now != text().size()) setCursorPosition(static_cast<int>(text().size()));
+    });
+}
+
+QString TextBoxView::shown() const {
+    if (box_.PasswordChar.isNull()) return box_.Text;
+    return QString(box_.Text.size(), box_.PasswordChar);
+}
+
+void TextBoxView::showModelText() {
+    const QString s = shown();
+    if (text() != s) setText(s);
+    setCursorPosition(static_cast<int>(s.size()));
+    applied_.shown = s;
+}
+
+void TextBoxView::sync() {
+    const bool first = applied_.first;
+    applied_.first = false;
+    // The model keeps the limit; the line must only never cut the model's text short.
+    const int limit =
+        box_.MaxLength > 0 ? std::max(box_.MaxLength, static_cast<int>(box_.Text.size())) : 32767;
+    if (limit != maxLength()) setMaxLength(limit);
+    if (first || shown() != applied_.shown || text() != applied_.shown) showModelText();
+    if (first || box_.Locked != applied_.locked) {
+        setReadOnly(box_.Locked);
+        applied_.locked = box_.Locked;
+    }
+    if (first || box_.ForeColor != applied_.fore || box_.BackColor != applied_.back) {
+        QPalette p = palette();
+        p.setColor(QPalette::Text, ToQColor(box_.ForeColor));
+        p.setColor(QPalette::Base, ToQColor(box_.BackColor));
+        setPalette(p);
+        applied_.fore = box_.ForeColor;
+        applied_.back = box_.BackColor;
+    }
+    syncCommon(*this, PixelRect(box_.Left, box_.Top, box_.Width, box_.Height));
+}
+
+void TextBoxView::mouseReleaseEvent(QMouseEvent* e) {
+    QLineEdit::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) deliverClick();
+}
+
+}  // namespace plataforma

@@ -1,0 +1,181 @@
+#include "platform/sdl/SdlSound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <QFile>
+
+#include "platform/model/MMControl.h"
+
+namespace plataforma {
+
+namespace {
+
+bool IsTune(const QString& file) {
+    return file.endsWith(QLatin1String(".mid"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+SdlSound::SdlSound() {
+    // SDL must leave SIGINT and SIGTERM alone, or Ctrl+C stops working.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Finding and opening the device can take a while (sound servers, device lists): it
+    // happens beside the start-up of the windows, and the first command waits for it.
+    opening_ = std::thread([this] { openDevice(); });
+}
+
+void SdlSound::openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    initialised_ = true;
+    // Without a device the subsystem stays up until the end: taking it down waits for its
+    // device watcher, a tenth of a second of start-up for nothing.
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return;
+    // Set outright: Debian's build reads SDL_SOUNDFONTS only with SDL_FORCE_SOUNDFONTS=1.
+    Mix_SetSoundFonts(kSoundFont);
+    open_ = true;
+}
+
+void SdlSound::ready() {
+    if (opening_.joinable()) opening_.join();
+}
+
+bool SdlSound::audible() {
+    ready();
+    return open_;
+}
+
+SdlSound::~SdlSound() {
+    shutdown();
+}
+
+void SdlSound::stop() {
+    ready();
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [control, e] : entries_) {
+        if (e.chunk != nullptr) Mix_FreeChunk(e.chunk);
+        if (e.music != nullptr) Mix_FreeMusic(e.music);
+        e.chunk = nullptr;
+        e.music = nullptr;
+    }
+    entries_.clear();
+    musicOwner_ = nullptr;
+    Mix_CloseAudio();
+    open_ = false;
+}
+
+void SdlSound::shutdown() {
+    stop();
+    if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    initialised_ = false;
+}
+
+void SdlSound::command(MMControl& control, const QString& command) {
+    ready();
+    if (!open_) return;
+    Entry& e = entries_[&control];
+    if (command.compare(QLatin1String("Open"), Qt::CaseInsensitive) == 0) {
+        open(control, e);
+    } else if (command.compare(QLatin1String("Play"), Qt::CaseInsensitive) == 0) {
+        play(e);
+    } else if (command.compare(QLatin1String("Prev"), Qt::CaseInsensitive) == 0) {
+        rewind(e);
+    } else if (command.compare(QLatin1String("Pause"), Qt::CaseInsensitive) == 0 ||
+               command.compare(QLatin1String("Stop"), Qt::CaseInsensitive) == 0) {
+        pause(e);
+    } else if (command.compare(QLatin1String("Close"), Qt::CaseInsensitive) == 0) {
+        close(e);
+    }
+}
+
+void SdlSound::open(MMControl& control, Entry& e) {
+    // The same file again keeps what is loaded: the key click opens before every click.
+    if ((e.chunk != nullptr || e.music != nullptr) && e.file == control.FileName) return;
+    close(e);
+    e.file = control.FileName;
+    const QByteArray path = QFile::encodeName(control.FileName);
+    if (path.isEmpty()) return;
+    if (IsTune(control.FileName)) {
+        e.music = Mix_LoadMUS(path.constData());
+    } else {
+        e.chunk = Mix_LoadWAV(path.constData());
+        if (e.chunk != nullptr && e.channel < 0) {
+            e.channel = channels_++;
+            Mix_AllocateChannels(channels_);
+        }
+    }
+    e.paused = false;
+    e.rewound = true;
+}
+
+void SdlSound::play(Entry& e) {
+    if (e.chunk != nullptr) {
+        if (e.paused && !e.rewound) {
+            Mix_Resume(e.channel);
+        } else {
+            Mix_PlayChannel(e.channel, e.chunk, 0);
+        }
+    } else if (e.music != nullptr) {
+        if (e.paused && !e.rewound && musicOwner_ == &e) {
+            Mix_ResumeMusic();
+        } else {
+            Mix_HaltMusic();
+            if (Mix_PlayMusic(e.music, 1) == 0) musicOwner_ = &e;
+        }
+    }
+    e.paused = false;
+    e.rewound = false;
+}
+
+void SdlSound::pause(Entry& e) {
+    if (e.chunk != nullptr && Mix_Playing(e.channel)) {
+        Mix_Pause(e.channel);
+        e.paused = true;
+    } else if (e.music != nullptr && musicOwner_ == &e && Mix_PlayingMusic()) {
+        Mix_PauseMusic();
+        e.paused = true;
+    }
+}
+
+void SdlSound::rewind(Entry& e) {
+    // What plays goes on: "Open, Play, Prev" is how every sound is started. A paused sound
+    // is stopped, so that the next "Play" starts it afresh.
+    if (e.paused) {
+        if (e.chunk != nullptr) Mix_HaltChannel(e.channel);
+        if (e.music != nullptr && musicOwner_ == &e) Mix_HaltMusic();
+        e.paused = false;
+    }
+    e.rewound = true;
+}
+
+void SdlSound::close(Entry& e) {
+    if (e.chunk != nullptr) {
+        Mix_HaltChannel(e.channel);
+        Mix_FreeChunk(e.chunk);
+        e.chunk = nullptr;
+    }
+    if (e.music != nullptr) {
+        if (musicOwner_ == &e) {
+            Mix_HaltMusic();
+            musicOwner_ = nullptr;
+        }
+        Mix_FreeMusic(e.music);
+        e.music = nullptr;
+    }
+    e.file.clear();
+    e.paused = false;
+    e.rewound = true;
+}
+
+bool SdlSound::playing(const MMControl& control) {
+    ready();
+    auto it = entries_.find(&control);
+    if (it == entries_.end() || !open_) return false;
+    const Entry& e = it->second;
+    if (e.chunk != nullptr) return Mix_Playing(e.channel) != 0 && !e.paused;
+    return e.music != nullptr && musicOwner_ == &e && Mix_PlayingMusic() != 0 && !e.paused;
+}
+
+}  // namespace plataforma

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <thread>
+#include <unordered_map>
+
+#include "platform/services/Services.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace plataforma {
+
+// The multimedia controls on SDL2_mixer. Each control is one entry: "Open" loads its file
+// from the current folder (a wave as a chunk on the control's own channel, a .mid tune as
+// mixer music rendered by FluidSynth with the General MIDI soundfont), "Play" plays it from
+// the start (or goes on after a "Pause"), "Prev" rewinds without cutting what plays,
+// "Pause" stops, "Close" stops and frees. Without an audio device, or with a missing or bad
+// file, everything goes on in silence.
+class SdlSound : public Sound {
+  public:
+    static constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+    SdlSound();
+    SdlSound(const SdlSound&) = delete;
+    SdlSound& operator=(const SdlSound&) = delete;
+    ~SdlSound() override;
+
+    void command(MMControl& control, const QString& command) override;
+
+    // Stops every sound and closes the audio device; later commands are silent.
+    void stop();
+    // As stop, and takes SDL's audio down too (a new SdlSound may then pick another driver).
+    void shutdown();
+    // Whether an audio device is open.
+    bool audible();
+    // Whether the control's sound or tune is playing now (for tests).
+    bool playing(const MMControl& control);
+
+  private:
+    struct Entry {
+        QString file;
+        Mix_Chunk* chunk = nullptr;
+        Mix_Music* music = nullptr;
+        int channel = -1;
+        bool paused = false;
+        bool rewound = true;
+    };
+    void openDevice();
+    // Waits until the device has been opened (or found missing).
+    void ready();
+    void open(MMControl& control, Entry& e);
+    void play(Entry& e);
+    void pause(Entry& e);
+    void rewind(Entry& e);
+    void close(Entry& e);
+
+    std::thread opening_;
+    bool initialised_ = false;
+    bool open_ = false;
+    int channels_ = 0;
+    const Entry* musicOwner_ = nullptr;  // whose tune the mixer holds
+    std::unordered_map<const MMControl*, Entry> entries_;
+};
+
+}  // namespace plataforma

@@ -1,0 +1,116 @@
+// Labels show their captions as plain text (a player's name is never markup), and pictures
+// come from the game folder or the compiled-in art, with nothing shown for a missing one.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+
+#include "ViewTestSupport.h"
+#include "platform/model/Controls.h"
+#include "platform/qt/FormSurface.h"
+#include "platform/qt/PictureView.h"
+
+namespace {
+
+using vistatest::QtServices;
+
+class ShowForm : public plataforma::Form {
+  public:
+    explicit ShowForm(plataforma::Services& s) : Form(s, QStringLiteral("frmMuestra")) {}
+    plataforma::Label lblNombre{*this, QStringLiteral("lblNombre")};
+    plataforma::PictureBox picFichero{*this, QStringLiteral("picFichero")};
+    plataforma::PictureBox picFalta{*this, QStringLiteral("picFalta")};
+    plataforma::Image imgArte{*this, QStringLiteral("imgArte")};
+
+  protected:
+    void Design() override {
+        ClientWidth = 9000;
+        ClientHeight = 3000;
+        Picture.Source = QStringLiteral("no-existe.png");
+        lblNombre.Move(150, 150, 4500, 600);
+        lblNombre.Font = plataforma::Font{QStringLiteral("Arial"), 12, true};
+        lblNombre.BackColor = plataforma::colores::Blanco;
+        picFichero.Move(150, 900, 1500, 1500);
+        picFichero.AutoSize = true;
+        picFichero.SetPicture(plataforma::LoadPicture(QStringLiteral("Tiluk1.bmp")));
+        picFalta.Move(1800, 900, 1500, 1500);
+        picFalta.SetPicture(plataforma::LoadPicture(QStringLiteral("Tiluk99.bmp")));
+        imgArte.Move(3450, 900, 1500, 1500);
+        imgArte.Picture = plataforma::ArtPicture(QStringLiteral("no-existe.png"));
+    }
+};
+
+QImage Grab(QWidget& w) {
+    return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(Labels, MarkupShowsAsTypedNeverAsFormatting) {
+    vistatest::InFreshFolder folder;
+    QtServices s;
+    ShowForm f(s.services);
+    const QString name = QStringLiteral("<b>Ana</b> & <i>Luis</i>");
+    f.Show();
+    f.lblNombre.Caption = name;
+    s.display.syncAll();
+    plataforma::FormView& view = vistatest::ShownView(s.display, f);
+    auto* label = qobject_cast<QLabel*>(view.widgetFor(f.lblNombre));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), name);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+
+    // What reaches the screen is the plain text: the same pixels as a plain-text label,
+    // not those of the formatted one.
+    auto reference = [&](Qt::TextFormat format) {
+        QLabel l;
+        l.setTextFormat(format);
+        l.setText(name);
+        l.setFont(label->font());
+        l.setPalette(label->palette());
+        l.setAutoFillBackground(true);
+        l.setWordWrap(true);
+        l.setAlignment(label->alignment());
+        l.setMargin(0);
+        l.setIndent(0);
+        l.setFixedSize(label->size());
+        return Grab(l);
+    };
+    const QImage shown = Grab(*label);
+    EXPECT_EQ(shown, reference(Qt::PlainText));
+    EXPECT_NE(shown, reference(Qt::RichText));
+    f.Unload();
+}
+
+TEST(Pictures, FromTheFolderOrNothingAtAll) {
+    vistatest::InFreshFolder folder;
+    // A 3 x 2 bitmap of the game folder.
+    QImage bmp(3, 2, QImage::Format_RGB888);
+    bmp.fill(Qt::red);
+    ASSERT_TRUE(bmp.save(QStringLiteral("Tiluk1.bmp"), "BMP"));
+
+    QtServices s;
+    ShowForm f(s.services);
+    f.Show();
+    plataforma::FormView& view = vistatest::ShownView(s.display, f);
+    auto* fichero = dynamic_cast<plataforma::PictureView*>(view.widgetFor(f.picFichero));
+    auto* falta = dynamic_cast<plataforma::PictureView*>(view.widgetFor(f.picFalta));
+    auto* arte = dynamic_cast<plataforma::PictureView*>(view.widgetFor(f.imgArte));
+    ASSERT_TRUE(fichero != nullptr && falta != nullptr && arte != nullptr);
+
+    EXPECT_EQ(fichero->pixmap().size(), QSize(3, 2));
+    EXPECT_EQ(fichero->size(), QSize(3, 2));  // sized to its picture
+    EXPECT_EQ(Grab(*fichero).pixel(1, 1), QColor(Qt::red).rgb());
+    // Missing ones show nothing, and the window draws on.
+    EXPECT_TRUE(falta->pixmap().isNull());
+    EXPECT_TRUE(arte->pixmap().isNull());
+    EXPECT_TRUE(view.surface().picture().isNull());
+    EXPECT_FALSE(Grab(view).isNull());
+
+    // The picture changes with the model's.
+    f.picFichero.SetPicture(plataforma::LoadPicture(QStringLiteral("Tiluk99.bmp")));
+    s.display.syncAll();
+    EXPECT_TRUE(fichero->pixmap().isNull());
+    f.Unload();
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// The game's own windows on the screen: the splash, dismissed by a click on its bare area,
+// and the main window with its exact client area and its menu shortcuts.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+
+#include "ViewTestSupport.h"
+#include "game/Programa.h"
+#include "platform/qt/FormSurface.h"
+#include "platform/qt/MenuBarView.h"
+
+namespace {
+
+using vistatest::QtServices;
+
+TEST(MainWindow, SplashGivesWayToAMainWindowOf794By548) {
+    vistatest::InFreshFolder folder;
+    QtServices s;
+    Programa p(s.services);
+    p.Iniciar();
+
+    plataforma::FormView& splash = vistatest::ShownView(s.display, p.frmPresenta);
+    EXPECT_EQ(splash.surface().size(), QSize(629, 361));
+    EXPECT_EQ(splash.windowTitle(), QStringLiteral("Juego de Tiluk (pulsa una tecla)"));
+    EXPECT_EQ(s.display.view(p.Tiluk), nullptr);  // hidden until the splash goes
+
+    // A click on the splash's bare area runs its Form_Click.
+    QPointer<plataforma::FormView> gone = &splash;
+    QTest::mouseClick(splash.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      splash.surface().mapTo(&splash, QPoint(300, 40)));
+    EXPECT_TRUE(QFile::exists(QStringLiteral("Vel.dat")));
+    EXPECT_FALSE(p.frmPresenta.IsLoaded());
+
+    plataforma::FormView& main = vistatest::ShownView(s.display, p.Tiluk);
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Juego de Tiluk. Versión 1.5"));
+    EXPECT_EQ(main.surface().size(), QSize(794, 548));
+    ASSERT_NE(main.menus(), nullptr);
+    EXPECT_EQ(main.size(), QSize(794, 548 + main.menus()->height()));
+    EXPECT_EQ(main.minimumSize(), main.maximumSize());
+    EXPECT_FALSE(main.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
+}
+
+TEST(MainWindow, MenuShortcutsRunTheGamesHandlers) {
+    vistatest::InFreshFolder folder;
+    QtServices s;
+    Programa p(s.services);
+    p.Iniciar();
+    p.Tiluk.Show();
+    plataforma::FormView& main = vistatest::ShownView(s.display, p.Tiluk);
+    auto* modo = qobject_cast<QLabel*>(main.widgetFor(p.Tiluk.lblModo));
+    auto* tiempo = qobject_cast<QLabel*>(main.widgetFor(p.Tiluk.lblMensajeTiem));
+    ASSERT_TRUE(modo != nullptr && tiempo != nullptr);
+    plataforma::MenuBarView& bar = *main.menus();
+
+    QTest::keyClick(&main, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(p.Tiluk.Modo, 2);
+    EXPECT_EQ(modo->text(), QStringLiteral("Inglés y castellano"));
+    EXPECT_TRUE(bar.actionFor(p.Tiluk.mnuIngléscaste)->isChecked());
+    EXPECT_FALSE(bar.actionFor(p.Tiluk.mnuCasteInglés)->isChecked());
+
+    QTest::keyClick(&main, Qt::Key_F2);
+    EXPECT_EQ(p.Tiluk.Tiempo, 2);
+    EXPECT_EQ(tiempo->text(), p.Tiluk.lblMensajeTiem.Caption);
+    EXPECT_TRUE(bar.actionFor(p.Tiluk.mnuDosMinutos)->isChecked());
+    EXPECT_FALSE(bar.actionFor(p.Tiluk.mnuIndefinido)->isChecked());
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// A modal form runs as a real dialog: the window behind takes no input while its timers
+// keep firing, and the run ends when the model unloads the form (never by the window alone).
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+#include "ViewTestSupport.h"
+#include "platform/model/Controls.h"
+#include "platform/model/Timer.h"
+
+namespace {
+
+using vistatest::QtServices;
+
+class BehindForm : public plataforma::Form {
+  public:
+    explicit BehindForm(plataforma::Services& s) : Form(s, QStringLiteral("frmDetras")) {
+        tmrReloj.OnTimer = [this] { ++ticks; };
+    }
+    plataforma::Timer tmrReloj{*this, QStringLiteral("tmrReloj"), 20};
+    int ticks = 0;
+
+  protected:
+    void Design() override {
+        ClientWidth = 6000;
+        ClientHeight = 4500;
+    }
+};
+
+class DialogForm : public plataforma::Form {
+  public:
+    explicit DialogForm(plataforma::Services& s) : Form(s, QStringLiteral("frmDialogo")) {
+        cmdCerrar.Click = [this] { Unload(); };
+    }
+    plataforma::CommandButton cmdCerrar{*this, QStringLiteral("cmdCerrar")};
+    bool refuseClose = false;
+    int closeAsked = 0;
+
+  protected:
+    void Design() override {
+        Caption = QStringLiteral("Diálogo");
+        ClientWidth = 3000;
+        ClientHeight = 1500;
+        cmdCerrar.Move(750, 450, 1500, 450);
+        cmdCerrar.Caption = QStringLiteral("Cerrar");
+    }
+    void Form_QueryUnload(std::int16_t& cancel, UnloadMode mode) override {
+        if (mode != UnloadMode::CloseBox) return;
+        ++closeAsked;
+        if (refuseClose) cancel = 1;
+    }
+};
+
+// Runs `step` once the dialog is up; a watchdog ends the run should the test lose its way.
+void WhileModal(DialogForm& dialog, std::function<void()> step) {
+    QTimer::singleShot(150, step);
+    QTimer::singleShot(5000, [&dialog] {
+        if (dialog.IsLoaded()) {
+            ADD_FAILURE() << "the modal run did not end";
+            dialog.Unload();
+        }
+    });
+}
+
+TEST(ModalRun, ExecRunsUntilTheModelUnloadsTheForm) {
+    vistatest::InFreshFolder folder;
+    QtServices s;
+    BehindForm behind(s.services);
+    DialogForm dialog(s.services);
+    behind.Show();
+    vistatest::ShownView(s.display, behind);
+    behind.tmrReloj.Enabled = true;
+
+    QPointer<plataforma::FormView> seen;
+    bool wasModal = false;
+    bool behindBlocked = false;
+    int ticksBefore = 0;
+    WhileModal(dialog, [&] {
+        seen = s.display.view(dialog);
+        ASSERT_FALSE(seen.isNull());
+        wasModal =
+            seen->isVisible() && seen->isModal() && QApplication::activeModalWidget() == seen;
+        behindBlocked = QApplication::activeModalWidget() != s.display.view(behind);
+        ticksBefore = behind.ticks;
+        QTimer::singleShot(200, [&] {
+            QWidget* cerrar = seen->widgetFor(dialog.cmdCerrar);
+            QTest::mouseClick(cerrar, Qt::LeftButton);
+        });
+    });
+    dialog.ShowModal();  // returns once the button's handler has unloaded the form
+
+    EXPECT_TRUE(wasModal);
+    EXPECT_TRUE(behindBlocked);
+    EXPECT_FALSE(dialog.IsLoaded());
+    EXPECT_EQ(s.display.view(dialog), nullptr);
+    // The timer behind kept firing during the modal run (20 ms over at least 200 ms).
+    EXPECT_GE(behind.ticks - ticksBefore, 5);
+    // The dialog's window goes once the event in hand is over.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(seen.isNull());
+    behind.Unload();
+}
+
+TEST(ModalRun, TheCloseBoxAsksTheModel) {
+    vistatest::InFreshFolder folder;
+    QtServices s;
+    DialogForm dialog(s.services);
+    dialog.refuseClose = true;
+    bool stillUpAfterRefusal = false;
+    WhileModal(dialog, [&] {
+        plataforma::FormView* v = s.display.view(dialog);
+        ASSERT_NE(v, nullptr);
+        v->close();  // refused by Form_QueryUnload
+        stillUpAfterRefusal = v->isVisible() && dialog.IsLoaded();
+        dialog.refuseClose = false;
+        v->close();
+    });
+    dialog.ShowModal();
+    EXPECT_TRUE(stillUpAfterRefusal);
+    EXPECT_EQ(dialog.closeAsked, 2);
+    EXPECT_FALSE(dialog.IsLoaded());
+}
+
+}  // namespace

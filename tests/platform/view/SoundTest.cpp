@@ -1,0 +1,208 @@
+// The sound controls really sound: a wave and a MIDI tune rendered through SDL's disk
+// driver leave audible samples where each played; bad files and a missing device are silent.
+
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QThread>
+#include <QtEndian>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "ViewTestSupport.h"
+#include "platform/model/MMControl.h"
+#include "platform/sdl/SdlSound.h"
+
+namespace {
+
+using plataforma::MMControl;
+
+class SoundForm : public plataforma::Form {
+  public:
+    using Form::Form;
+    MMControl sonEfecto{*this, QStringLiteral("sonEfecto")};
+    MMControl sonMusica{*this, QStringLiteral("sonMusica")};
+};
+
+// Services around a real sound.
+struct SoundServices : vistatest::QtServices {
+    explicit SoundServices(plataforma::Sound& sound)
+        : withSound{clock, scheduler, random, sound, dialogs, printing, web, modal, display, end} {}
+    plataforma::Services withSound;
+};
+
+template <typename T>
+void Put(QByteArray& out, T value) {
+    const T le = qToLittleEndian(value);
+    out.append(reinterpret_cast<const char*>(&le), sizeof le);
+}
+
+// A 16-bit mono wave of a 440 Hz tone.
+void WriteTone(const QString& file, double seconds) {
+    constexpr int kRate = 22050;
+    const int frames = static_cast<int>(seconds * kRate);
+    QByteArray data;
+    for (int i = 0; i < frames; ++i) {
+        Put<qint16>(data, static_cast<qint16>(12000 * std::sin(2 * M_PI * 440.0 * i / kRate)));
+    }
+    QByteArray wav("RIFF");
+    Put<quint32>(wav, 36 + data.size());
+    wav.append("WAVEfmt ");
+    Put<quint32>(wav, 16);
+    Put<quint16>(wav, 1);  // PCM
+    Put<quint16>(wav, 1);  // mono
+    Put<quint32>(wav, kRate);
+    Put<quint32>(wav, kRate * 2);
+    Put<quint16>(wav, 2);
+    Put<quint16>(wav, 16);
+    wav.append("data");
+    Put<quint32>(wav, data.size());
+    wav.append(data);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(wav);
+}
+
+// A one-track tune: a piano chord held for half a second (96 ticks a beat at 120 bpm).
+void WriteChord(const QString& file) {
+    const unsigned char track[] = {
+        0x00, 0xC0, 0x00,              // piano
+        0x00, 0x90, 0x3C, 0x64,        // C4 on
+        0x00, 0x90, 0x40, 0x64,        // E4 on
+        0x81, 0x40, 0x80, 0x3C, 0x40,  // 192 ticks later, C4 off
+        0x00, 0x80, 0x40, 0x40,        // E4 off
+        0x00, 0xFF, 0x2F, 0x00,        // end of track
+    };
+    QByteArray mid("MThd");
+    mid.append("\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60", 10);
+    mid.append("MTrk");
+    mid.append("\x00\x00\x00", 3);
+    mid.append(static_cast<char>(sizeof track));
+    mid.append(reinterpret_cast<const char*>(track), sizeof track);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(mid);
+}
+
+// Interleaved 16-bit samples of the disk driver's output.
+std::vector<qint16> Samples(const QByteArray& raw, qsizetype from, qsizetype to) {
+    std::vector<qint16> out;
+    for (qsizetype i = from & ~qsizetype{1}; i + 1 < to && i + 1 < raw.size(); i += 2) {
+        out.push_back(qFromLittleEndian<qint16>(raw.constData() + i));
+    }
+    return out;
+}
+
+int Peak(const std::vector<qint16>& s) {
+    int peak = 0;
+    for (qint16 v : s) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    return peak;
+}
+
+void Settle(int ms) {
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+TEST(Sound, AWaveAndAMidiTuneRenderAudibleSamples) {
+    vistatest::InFreshFolder folder;
+    const QString out = folder.path() + QStringLiteral("/salida.raw");
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(out));
+    WriteTone(QStringLiteral("Prueba.wav"), 0.25);
+    WriteChord(QStringLiteral("Prueba.mid"));
+
+    int rate = 0;
+    int channels = 0;
+    qint64 tuneStarts = 0;
+    {
+        plataforma::SdlSound sound;
+        ASSERT_TRUE(sound.audible());
+        Uint16 format = 0;
+        ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
+        ASSERT_EQ(format, AUDIO_S16LSB);
+        SoundServices s(sound);
+        SoundForm f(s.withSound, QStringLiteral("frmSonido"));
+
+        f.sonEfecto.FileName = QStringLiteral("Prueba.wav");
+        f.sonEfecto.Command = QStringLiteral("Open");
+        f.sonEfecto.Command = QStringLiteral("Play");
+        f.sonEfecto.Command = QStringLiteral("Prev");  // rewinds for next time, cuts nothing
+        EXPECT_TRUE(sound.playing(f.sonEfecto));
+        Settle(600);
+        EXPECT_FALSE(sound.playing(f.sonEfecto));
+
+        tuneStarts = QFileInfo(out).size();
+        f.sonMusica.FileName = QStringLiteral("Prueba.mid");
+        f.sonMusica.Command = QStringLiteral("Open");
+        f.sonMusica.Command = QStringLiteral("Play");
+        f.sonMusica.Command = QStringLiteral("Prev");
+        EXPECT_TRUE(sound.playing(f.sonMusica));
+        Settle(800);
+        f.sonMusica.Command = QStringLiteral("Close");
+        EXPECT_FALSE(sound.playing(f.sonMusica));
+        sound.shutdown();
+    }
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    ASSERT_EQ(channels, 2);
+
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray raw = f.readAll();
+    ASSERT_GT(raw.size(), tuneStarts);
+    const qsizetype bytesPerSecond = qsizetype{rate} * channels * 2;
+
+    const std::vector<qint16> wave = Samples(raw, 0, tuneStarts);
+    const std::vector<qint16> tune = Samples(raw, tuneStarts, raw.size());
+    EXPECT_GT(Peak(wave), 4000) << "the wave left no sound";
+    EXPECT_GT(Peak(tune), 1000) << "the tune left no sound";
+
+    // The wave sounded once, for its quarter of a second, then stopped.
+    qsizetype first = -1;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < static_cast<qsizetype>(wave.size()); ++i) {
+        if (std::abs(static_cast<int>(wave[static_cast<std::size_t>(i)])) > 500) {
+            if (first < 0) first = i;
+            last = i;
+        }
+    }
+    const double heard =
+        static_cast<double>(last - first) * 2 / static_cast<double>(bytesPerSecond);
+    EXPECT_NEAR(heard, 0.25, 0.03);
+}
+
+TEST(Sound, BadFilesAndNoDeviceAreSilentAndHarmless) {
+    vistatest::InFreshFolder folder;
+    QFile bad(QStringLiteral("Roto.wav"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("RIFF, but not a wave at all");
+    bad.close();
+    QFile::copy(QStringLiteral("Roto.wav"), QStringLiteral("Roto.mid"));
+
+    for (const char* driver : {"dummy", "no-such-driver"}) {
+        SCOPED_TRACE(driver);
+        qputenv("SDL_AUDIODRIVER", driver);
+        plataforma::SdlSound sound;
+        EXPECT_EQ(sound.audible(), std::string(driver) == "dummy");
+        SoundServices s(sound);
+        SoundForm f(s.withSound, QStringLiteral("frmSonido"));
+        for (const char* file : {"Falta.wav", "Roto.wav", "Roto.mid", "Falta.mid", ""}) {
+            SCOPED_TRACE(file);
+            f.sonEfecto.FileName = QString::fromUtf8(file);
+            for (const char* command : {"Open", "Play", "Prev", "Pause", "Play", "Close", "Play"}) {
+                f.sonEfecto.Command = QString::fromUtf8(command);
+            }
+            EXPECT_FALSE(sound.playing(f.sonEfecto));
+        }
+        // Commands to a control that never opened anything.
+        f.sonMusica.Command = QStringLiteral("Play");
+        f.sonMusica.Command = QStringLiteral("Close");
+        EXPECT_FALSE(sound.playing(f.sonMusica));
+    }
+    qputenv("SDL_AUDIODRIVER", "dummy");
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#pragma once
+
+// What the view tests share: one QApplication for the process, a fresh folder as the
+// current directory, and the real Qt services around the forms under test (the process end
+// and the web link are stand-ins: a test never ends the process or opens a browser).
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <stdexcept>
+
+#include "platform/model/Form.h"
+#include "platform/qt/FormView.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtDisplay.h"
+#include "platform/qt/QtModalRunner.h"
+#include "platform/qt/QtPrinting.h"
+#include "platform/qt/QtScheduler.h"
+#include "platform/services/SeededRandom.h"
+#include "platform/services/Services.h"
+#include "platform/services/SystemClock.h"
+
+namespace vistatest {
+
+inline QApplication& App() {
+    static int argc = 1;
+    static char name[] = "view_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        auto* a = new QApplication(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        return a;
+    }();
+    return *app;
+}
+
+struct EndCalled : std::runtime_error {
+    EndCalled() : std::runtime_error("the program asked to end") {}
+};
+
+class NoEnd : public plataforma::ProcessEnd {
+  public:
+    [[noreturn]] void End() override { throw EndCalled(); }
+};
+
+class SilentSound : public plataforma::Sound {
+  public:
+    void command(plataforma::MMControl&, const QString&) override {}
+};
+
+class RecordedWeb : public plataforma::WebLink {
+  public:
+    void navigate(const QString& url) override { opened.append(url); }
+    QStringList opened;
+};
+
+// The services of the program, with the Qt display, modal runner and scheduler.
+struct QtServices {
+    QtServices() { App(); }
+
+    plataforma::SystemClock clock;
+    plataforma::QtDisplay display;
+    plataforma::QtModalRunner modal{display};
+    plataforma::QtScheduler scheduler{[this] { display.syncAll(); }};
+    plataforma::SeededRandom random;
+    SilentSound sound;
+    plataforma::QtDialogs dialogs;
+    plataforma::QtPrinting printing{display};
+    RecordedWeb web;
+    NoEnd end;
+    plataforma::Services services{clock,    scheduler, random, sound,   dialogs,
+                                  printing, web,       modal,  display, end};
+};
+
+// Runs each test in a folder of its own, so that files the forms write go nowhere else.
+class InFreshFolder {
+  public:
+    InFreshFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+    ~InFreshFolder() { QDir::setCurrent(previous_); }
+    QString path() const { return dir_.path(); }
+
+  private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+// The window of a form on show, waiting until the window system has it active.
+inline plataforma::FormView& ShownView(plataforma::QtDisplay& display, plataforma::Form& form) {
+    plataforma::FormView* v = display.view(form);
+    if (v == nullptr) throw std::logic_error("the form has no window");
+    if (!QTest::qWaitForWindowExposed(v)) throw std::runtime_error("the window never showed");
+    v->activateWindow();
+    if (!QTest::qWaitForWindowActive(v)) throw std::runtime_error("the window never came in front");
+    return *v;
+}
+
+}  // namespace vistatest
