@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   fonts-liberation2
   libgtest-dev libbenchmark-dev libxcb1-dev
-  xvfb xauth imagemagick xdotool poppler-utils
+  xvfb xauth imagemagick xdotool poppler-utils time
 )
 
 missing=()

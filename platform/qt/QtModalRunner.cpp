@@ -9,6 +9,8 @@
 namespace plataforma {
 
 void QtModalRunner::run(Form& form) {
+    // The windows behind show what the game did up to here, before this one waits.
+    display_.syncAll();
     QPointer<FormView> v = &display_.viewFor(form, true);
     // A window already on show without modality is shown again as a modal one.
     if (v->isVisible() && !v->isModal()) v->hide();
