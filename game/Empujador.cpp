@@ -79,12 +79,7 @@ void Tiluk::Empujador() {
         AplicarEmpujador();
         if (Sonido != 1) Reproducir(sonCaída, QStringLiteral("Caída.wav"));
         for (int i = 1; i <= 10; ++i) lblComodín[i].ToolTipText.clear();
-        lblTeclado.Visible = false;
-        linTeclado.Visible = false;
-        for (int i = 1; i <= 27; ++i) {
-            shpTecla[i].Visible = false;
-            lblTecla[i].Visible = false;
-        }
+        EsconderTeclado();
         cmdOcultar.Visible = false;
         cmdMostrar.Visible = false;
         shpMosOcul.Visible = false;

@@ -24,14 +24,18 @@ void Tiluk::cmdMostrar_Click() {
 
 void Tiluk::cmdOcultar_Click() {
     Reproducir(sonTeclado, QStringLiteral("Teclado.wav"));
+    EsconderTeclado();
+    cmdOcultar.Visible = false;
+    cmdMostrar.Visible = true;
+}
+
+void Tiluk::EsconderTeclado() {
     lblTeclado.Visible = false;
     linTeclado.Visible = false;
     for (int i = 1; i <= 27; ++i) {
         shpTecla[i].Visible = false;
         lblTecla[i].Visible = false;
     }
-    cmdOcultar.Visible = false;
-    cmdMostrar.Visible = true;
 }
 
 void Tiluk::Form_KeyPress(std::int16_t& keyAscii) {

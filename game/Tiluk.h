@@ -331,6 +331,8 @@ class Tiluk : public plataforma::Form {
     void ComprobarLetra();
     void Comprobar(int desde, int hasta, int completa);
     void MarcarTecla(int tecla);
+    // Hides the on-screen keyboard's panel, line and keys.
+    void EsconderTeclado();
     void AplicarEmpujador();
     // At the sixth failure, while wildcards are held: a hint to use one.
     void ConsejoComodín();

@@ -1,5 +1,7 @@
 #include "media/Bmp.h"
 
+#include "media/Bytes.h"
+
 #include <QPainter>
 #include <cstdint>
 #include <fstream>
@@ -7,19 +9,6 @@
 #include <vector>
 
 namespace medios {
-
-namespace {
-
-void Poner16(std::vector<std::uint8_t>& b, std::uint16_t v) {
-    b.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    b.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void Poner32(std::vector<std::uint8_t>& b, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
-}
-
-}  // namespace
 
 void EscribirBmp(const std::string& ruta, const QImage& imagen) {
     QImage plana(imagen.size(), QImage::Format_RGB32);
@@ -37,20 +26,20 @@ void EscribirBmp(const std::string& ruta, const QImage& imagen) {
     b.reserve(54 + datos);
     b.push_back('B');
     b.push_back('M');
-    Poner32(b, 54 + datos);  // file size
-    Poner32(b, 0);           // reserved
-    Poner32(b, 54);          // offset of the pixels
-    Poner32(b, 40);          // BITMAPINFOHEADER
-    Poner32(b, static_cast<std::uint32_t>(ancho));
-    Poner32(b, static_cast<std::uint32_t>(alto));  // positive: bottom-up
-    Poner16(b, 1);                                 // planes
-    Poner16(b, 24);                                // bits per pixel
-    Poner32(b, 0);                                 // no compression
-    Poner32(b, datos);
-    Poner32(b, 2835);  // 72 dpi
-    Poner32(b, 2835);
-    Poner32(b, 0);
-    Poner32(b, 0);
+    Poner32LE(b, 54 + datos);  // file size
+    Poner32LE(b, 0);           // reserved
+    Poner32LE(b, 54);          // offset of the pixels
+    Poner32LE(b, 40);          // BITMAPINFOHEADER
+    Poner32LE(b, static_cast<std::uint32_t>(ancho));
+    Poner32LE(b, static_cast<std::uint32_t>(alto));  // positive: bottom-up
+    Poner16LE(b, 1);                                 // planes
+    Poner16LE(b, 24);                                // bits per pixel
+    Poner32LE(b, 0);                                 // no compression
+    Poner32LE(b, datos);
+    Poner32LE(b, 2835);  // 72 dpi
+    Poner32LE(b, 2835);
+    Poner32LE(b, 0);
+    Poner32LE(b, 0);
     for (int y = alto - 1; y >= 0; --y) {
         const QRgb* linea = reinterpret_cast<const QRgb*>(plana.constScanLine(y));
         for (int x = 0; x < ancho; ++x) {
@@ -61,9 +50,7 @@ void EscribirBmp(const std::string& ruta, const QImage& imagen) {
         for (int r = ancho * 3; r < fila; ++r) b.push_back(0);
     }
 
-    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    if (!f) throw std::runtime_error("cannot write " + ruta);
+    EscribirArchivo(ruta, b);
 }
 
 }  // namespace medios

@@ -1,5 +1,7 @@
 #include "media/Midi.h"
 
+#include "media/Bytes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -127,9 +129,7 @@ std::vector<std::uint8_t> BytesMidi(const Obra& obra) {
 
 void EscribirMidi(const std::string& ruta, const Obra& obra) {
     const std::vector<std::uint8_t> b = BytesMidi(obra);
-    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    if (!f) throw std::runtime_error("cannot write " + ruta);
+    EscribirArchivo(ruta, b);
 }
 
 }  // namespace medios

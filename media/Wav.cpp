@@ -1,5 +1,7 @@
 #include "media/Wav.h"
 
+#include "media/Bytes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -9,15 +11,6 @@
 namespace medios {
 
 namespace {
-
-void Poner16(std::vector<std::uint8_t>& b, std::uint16_t v) {
-    b.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    b.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void Poner32(std::vector<std::uint8_t>& b, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
-}
 
 void Etiqueta(std::vector<std::uint8_t>& b, const char* t) {
     b.insert(b.end(), t, t + 4);
@@ -38,29 +31,27 @@ void EscribirWav(const std::string& ruta, std::vector<float> muestras, double pi
     const std::uint32_t datos = static_cast<std::uint32_t>(n * 2);
     b.reserve(44 + datos);
     Etiqueta(b, "RIFF");
-    Poner32(b, 36 + datos);
+    Poner32LE(b, 36 + datos);
     Etiqueta(b, "WAVE");
     Etiqueta(b, "fmt ");
-    Poner32(b, 16);
-    Poner16(b, 1);  // PCM
-    Poner16(b, 1);  // mono
-    Poner32(b, kMuestrasPorSegundo);
-    Poner32(b, kMuestrasPorSegundo * 2);
-    Poner16(b, 2);
-    Poner16(b, 16);
+    Poner32LE(b, 16);
+    Poner16LE(b, 1);  // PCM
+    Poner16LE(b, 1);  // mono
+    Poner32LE(b, kMuestrasPorSegundo);
+    Poner32LE(b, kMuestrasPorSegundo * 2);
+    Poner16LE(b, 2);
+    Poner16LE(b, 16);
     Etiqueta(b, "data");
-    Poner32(b, datos);
+    Poner32LE(b, datos);
     for (std::size_t i = 0; i < n; ++i) {
         double v = muestras[i] * escala;
         if (i < entrada) v *= static_cast<double>(i) / static_cast<double>(entrada);
         if (n - 1 - i < salida) v *= static_cast<double>(n - 1 - i) / static_cast<double>(salida);
         const long s = std::lround(std::clamp(v, -1.0, 1.0) * 32767.0);
-        Poner16(b, static_cast<std::uint16_t>(static_cast<std::int16_t>(s)));
+        Poner16LE(b, static_cast<std::uint16_t>(static_cast<std::int16_t>(s)));
     }
 
-    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    if (!f) throw std::runtime_error("cannot write " + ruta);
+    EscribirArchivo(ruta, b);
 }
 
 }  // namespace medios

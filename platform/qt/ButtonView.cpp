@@ -24,15 +24,7 @@ void ButtonView::sync() {
         setDefault(button_.Default);
         applied_.isDefault = button_.Default;
     }
-    if (first || button_.ForeColor != applied_.fore || button_.BackColor != applied_.back) {
-        QPalette p = palette();
-        p.setColor(QPalette::ButtonText, ToQColor(button_.ForeColor));
-        p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
-        p.setColor(QPalette::Button, ToQColor(button_.BackColor));
-        setPalette(p);
-        applied_.fore = button_.ForeColor;
-        applied_.back = button_.BackColor;
-    }
+    syncColors(*this, QPalette::ButtonText, QPalette::Button);
     syncCommon(*this, PixelRect(button_.Left, button_.Top, button_.Width, button_.Height));
 }
 

@@ -22,8 +22,6 @@ class ButtonView : public QPushButton, public ControlView {
         bool first = true;
         QString caption;
         bool isDefault = false;
-        Color fore = 0;
-        Color back = 0;
     } applied_;
 };
 

@@ -16,6 +16,19 @@ bool SameFont(const Font& a, const Font& b) {
 
 }  // namespace
 
+void ControlView::syncColors(QWidget& w, QPalette::ColorRole text, QPalette::ColorRole background) {
+    const Control& c = control_;
+    if (applied_.colored && c.ForeColor == applied_.fore && c.BackColor == applied_.back) return;
+    QPalette p = w.palette();
+    p.setColor(text, ToQColor(c.ForeColor));
+    p.setColor(QPalette::Disabled, text, QColor(0x80, 0x80, 0x80));
+    p.setColor(background, ToQColor(c.BackColor));
+    w.setPalette(p);
+    applied_.colored = true;
+    applied_.fore = c.ForeColor;
+    applied_.back = c.BackColor;
+}
+
 void ControlView::syncCommon(QWidget& w, const QRect& geometry) {
     const Control& c = control_;
     const bool first = applied_.first;

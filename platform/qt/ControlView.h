@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 
@@ -29,6 +30,8 @@ class ControlView {
     // Geometry (in pixels), visibility, enabling, tooltip and font. A disabled control lets
     // clicks through to whatever lies below it.
     void syncCommon(QWidget& w, const QRect& geometry);
+    // The control's ForeColor and BackColor as the widget's text and background roles.
+    void syncColors(QWidget& w, QPalette::ColorRole text, QPalette::ColorRole background);
     // A click released over the control: runs its Click.
     void deliverClick();
 
@@ -43,6 +46,9 @@ class ControlView {
         bool enabled = false;
         QString toolTip;
         Font font;
+        bool colored = false;
+        Color fore = 0;
+        Color back = 0;
     } applied_;
 };
 

@@ -41,14 +41,7 @@ void ListBoxView::sync() {
         applied_.index = list_.ListIndex;
     }
     syncing_ = false;
-    if (first || list_.ForeColor != applied_.fore || list_.BackColor != applied_.back) {
-        QPalette p = palette();
-        p.setColor(QPalette::Text, ToQColor(list_.ForeColor));
-        p.setColor(QPalette::Base, ToQColor(list_.BackColor));
-        setPalette(p);
-        applied_.fore = list_.ForeColor;
-        applied_.back = list_.BackColor;
-    }
+    syncColors(*this, QPalette::Text, QPalette::Base);
     syncCommon(*this, PixelRect(list_.Left, list_.Top, list_.Width, list_.Height));
 }
 

@@ -27,8 +27,6 @@ class ListBoxView : public QListWidget, public ControlView {
         bool first = true;
         QStringList items;
         int index = -1;
-        Color fore = 0;
-        Color back = 0;
     } applied_;
 };
 

@@ -45,14 +45,7 @@ void TextBoxView::sync() {
         setReadOnly(box_.Locked);
         applied_.locked = box_.Locked;
     }
-    if (first || box_.ForeColor != applied_.fore || box_.BackColor != applied_.back) {
-        QPalette p = palette();
-        p.setColor(QPalette::Text, ToQColor(box_.ForeColor));
-        p.setColor(QPalette::Base, ToQColor(box_.BackColor));
-        setPalette(p);
-        applied_.fore = box_.ForeColor;
-        applied_.back = box_.BackColor;
-    }
+    syncColors(*this, QPalette::Text, QPalette::Base);
     syncCommon(*this, PixelRect(box_.Left, box_.Top, box_.Width, box_.Height));
 }
 

@@ -30,8 +30,6 @@ class TextBoxView : public QLineEdit, public ControlView {
         bool first = true;
         QString shown;
         bool locked = false;
-        Color fore = 0;
-        Color back = 0;
     } applied_;
 };
 
