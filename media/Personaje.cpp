@@ -281,6 +281,20 @@ void DibujarCeja(QPainter& p, Cejas cejas, double lado) {
     p.drawPath(c);
 }
 
+// An open mouth with its tongue showing at the bottom.
+void BocaAbierta(QPainter& p, const QPainterPath& c, double lenguaRx, double lenguaRy) {
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(tiluk::Boca);
+    p.drawPath(c);
+    p.setClipPath(c);
+    p.setBrush(tiluk::Lengua);
+    p.drawEllipse(QPointF(0, 25), lenguaRx, lenguaRy);
+    p.restore();
+    p.setPen(Lapiz(tiluk::Contorno, 2.0));
+    p.drawPath(c);
+}
+
 void DibujarBoca(QPainter& p, Boca boca) {
     p.setBrush(Qt::NoBrush);
     switch (boca) {
@@ -296,16 +310,7 @@ void DibujarBoca(QPainter& p, Boca boca) {
             c.quadTo(QPointF(0, 13), QPointF(10, 11));
             c.quadTo(QPointF(8, 25), QPointF(0, 25));
             c.quadTo(QPointF(-8, 25), QPointF(-10, 11));
-            p.save();
-            p.setPen(Qt::NoPen);
-            p.setBrush(tiluk::Boca);
-            p.drawPath(c);
-            p.setClipPath(c);
-            p.setBrush(tiluk::Lengua);
-            p.drawEllipse(QPointF(0, 25), 7, 5);
-            p.restore();
-            p.setPen(Lapiz(tiluk::Contorno, 2.0));
-            p.drawPath(c);
+            BocaAbierta(p, c, 7, 5);
             break;
         }
         case Boca::O: {
@@ -317,16 +322,7 @@ void DibujarBoca(QPainter& p, Boca boca) {
         case Boca::Grito: {
             QPainterPath c;
             c.addEllipse(QPointF(0, 17), 7.2, 9.0);
-            p.save();
-            p.setPen(Qt::NoPen);
-            p.setBrush(tiluk::Boca);
-            p.drawPath(c);
-            p.setClipPath(c);
-            p.setBrush(tiluk::Lengua);
-            p.drawEllipse(QPointF(0, 25), 6, 4.5);
-            p.restore();
-            p.setPen(Lapiz(tiluk::Contorno, 2.0));
-            p.drawPath(c);
+            BocaAbierta(p, c, 6, 4.5);
             break;
         }
         case Boca::Triste: {
