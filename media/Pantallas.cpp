@@ -296,7 +296,7 @@ QImage Puntos() {
     Rayos(p, QPointF(398, 116), 70, 20, QColor(255, 222, 130), halo);
     const QPointF estrellas[] = {{300, 80}, {320, 150}, {455, 60},  {450, 168}, {300, 20},
                                  {415, 20}, {455, 230}, {340, 280}, {250, 10},  {430, 200}};
-    for (std::size_t k = 0; k < std::size(estrellas); ++k)
+    for (int k = 0; k < static_cast<int>(std::size(estrellas)); ++k)
         Estrella(p, estrellas[k], 5 + (k % 3) * 2, QColor(255, 230, 120), k * 17.0);
     // The tokens stand on the plain colour: five in a row, then seven and three below.
     std::vector<QRectF> fichas;

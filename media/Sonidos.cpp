@@ -105,7 +105,7 @@ Onda Extra() {
     Mezclar(o, Pitido(Hz(88), 0.3, 0.35), 0.07, 0.6);
     Campanas(o, {{88, 0.14, 0.55}, {92, 0.2, 0.5}, {95, 0.26, 0.5}}, 0.3);
     for (std::size_t i = Muestras(0.12); i < Muestras(0.37) && i < o.size(); ++i)
-        o[i] *= static_cast<float>(1.0 - 0.6 * (i - Muestras(0.12)) /
+        o[i] *= static_cast<float>(1.0 - 0.6 * static_cast<double>(i - Muestras(0.12)) /
                                              static_cast<double>(Muestras(0.25)));
     o.resize(Muestras(0.8), 0.0f);
     return o;

@@ -71,7 +71,7 @@ TEST_F(NivelTest, EachModeAndLevelHasItsOwnTexts) {
 }
 
 TEST_F(NivelTest, EnterEscAndTheCloseBoxCloseIt) {
-    for (std::int16_t tecla : {13, 27}) {
+    for (std::int16_t tecla : std::initializer_list<std::int16_t>{13, 27}) {
         abrir(1, 1);
         f().KeyPress(tecla);
         EXPECT_FALSE(f().IsLoaded());

@@ -56,7 +56,8 @@ TEST(Sonidos, SuenanPorDebajoDeLaEscalaYSinChasquidos) {
         EXPECT_LT(pico, 0.95 * kLleno) << "headroom below full scale";
         double energia = 0;
         for (std::int16_t m : w.muestras) energia += static_cast<double>(m) * m;
-        EXPECT_GT(std::sqrt(energia / w.muestras.size()), 0.03 * kLleno) << "not nearly silent";
+        EXPECT_GT(std::sqrt(energia / static_cast<double>(w.muestras.size())), 0.03 * kLleno)
+            << "not nearly silent";
         // The first and last millisecond fade from and to silence.
         const std::size_t ms = static_cast<std::size_t>(w.muestrasPorSegundo / 1000);
         EXPECT_LT(std::abs(static_cast<int>(w.muestras.front())), 0.01 * kLleno);

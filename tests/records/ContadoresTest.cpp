@@ -36,7 +36,7 @@ TEST_F(ContadoresTest, WritesOneLineWithBlanksAroundTheNumber) {
 }
 
 TEST_F(ContadoresTest, ReadsBackEveryValueWritten) {
-    for (std::int16_t n : {0, 1, 9, 10, 11, 450, 32767}) {
+    for (std::int16_t n : std::initializer_list<std::int16_t>{0, 1, 9, 10, 11, 450, 32767}) {
         ASSERT_TRUE(EscribirContador(archivo, n));
         EXPECT_EQ(LeerContador(archivo), n);
     }

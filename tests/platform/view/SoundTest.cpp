@@ -30,8 +30,9 @@ class SoundForm : public plataforma::Form {
 
 // Services around a real sound.
 struct SoundServices : vistatest::QtServices {
-    explicit SoundServices(plataforma::Sound& sound)
-        : withSound{clock, scheduler, random, sound, dialogs, printing, web, modal, display, end} {}
+    explicit SoundServices(plataforma::Sound& sonido)
+        : withSound{clock, scheduler, random, sonido, dialogs, printing, web, modal, display, end} {
+    }
     plataforma::Services withSound;
 };
 
@@ -50,7 +51,7 @@ void WriteTone(const QString& file, double seconds) {
         Put<qint16>(data, static_cast<qint16>(12000 * std::sin(2 * M_PI * 440.0 * i / kRate)));
     }
     QByteArray wav("RIFF");
-    Put<quint32>(wav, 36 + data.size());
+    Put<quint32>(wav, static_cast<quint32>(36 + data.size()));
     wav.append("WAVEfmt ");
     Put<quint32>(wav, 16);
     Put<quint16>(wav, 1);  // PCM
@@ -60,7 +61,7 @@ void WriteTone(const QString& file, double seconds) {
     Put<quint16>(wav, 2);
     Put<quint16>(wav, 16);
     wav.append("data");
-    Put<quint32>(wav, data.size());
+    Put<quint32>(wav, static_cast<quint32>(data.size()));
     wav.append(data);
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
