@@ -1,4 +1,4 @@
-// The program: the real services around the game, in the game's own folder.
+// The program: the real services around the game, in the player's data folder.
 
 #include <QApplication>
 #include <QDir>
@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "game/Programa.h"
+#include "platform/model/CarpetaPrograma.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtDisplay.h"
 #include "platform/qt/QtModalRunner.h"
@@ -18,6 +19,7 @@
 #include "platform/sdl/SdlSound.h"
 #include "platform/services/SeededRandom.h"
 #include "platform/services/SystemClock.h"
+#include "records/CarpetaDatos.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -32,8 +34,12 @@ int main(int argc, char* argv[]) {
     }
     // The program ends only through the model (Salir, the close box, the splash).
     QApplication::setQuitOnLastWindowClosed(false);
-    // Every data file, picture and sound is opened by bare name in the game folder.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    // Pictures, sounds and tunes are found in the program's own folder; the data files are
+    // opened by bare name in the player's data folder, made the current folder. When it cannot
+    // be made, the data files stay where the program is, and a failed write shows the error.
+    plataforma::FijarCarpetaPrograma(QCoreApplication::applicationDirPath());
+    const std::optional<QString> datos = registros::PrepararCarpetaDatos();
+    QDir::setCurrent(datos.value_or(QCoreApplication::applicationDirPath()));
 
     plataforma::SdlSound sound;
     plataforma::SystemClock clock;

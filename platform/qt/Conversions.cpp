@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/model/CarpetaPrograma.h"
 #include "platform/model/Twips.h"
 
 namespace plataforma {
@@ -50,7 +51,7 @@ QPixmap ToQPixmap(const QString& source) {
     QPixmap pm;
     if (!art && QPixmapCache::find(source, &pm)) return pm;
     // Through a reader: QPixmap::load would keep every picture in the cache for good.
-    QImage image = QImageReader(source).read();
+    QImage image = QImageReader(art ? source : RutaPrograma(source)).read();
     if (image.isNull()) return {};
     pm = QPixmap::fromImage(std::move(image));
     if (!art) QPixmapCache::insert(source, pm);
