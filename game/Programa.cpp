@@ -8,7 +8,9 @@ Programa::Programa(plataforma::Services& s)
       frmPuntos(*this),
       frmNombre(*this),
       frmCastellano(*this),
-      frmInglés(*this) {}
+      frmInglés(*this),
+      frmGuardar(*this),
+      frmReanudar(*this) {}
 
 void Programa::Iniciar() {
     Tiluk.Load();

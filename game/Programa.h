@@ -7,6 +7,8 @@
 #include "game/frmPuntos.h"
 #include "platform/services/Services.h"
 #include "records/Registros.h"
+#include "results/frmGuardar.h"
+#include "results/frmReanudar.h"
 #include "vocabulary/frmCastellano.h"
 #include "vocabulary/frmInglés.h"
 
@@ -26,6 +28,8 @@ class Programa {
     juego::frmNombre frmNombre;
     vocabulario::frmCastellano frmCastellano;
     vocabulario::frmInglés frmInglés;
+    resultados::frmGuardar frmGuardar;
+    resultados::frmReanudar frmReanudar;
     // The record buffers of the data files, zero bytes until first used.
     registros::Búferes Búferes;
 };

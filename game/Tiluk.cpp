@@ -77,6 +77,8 @@ Tiluk::Tiluk(Programa& programa) : Form(programa.servicios, QStringLiteral("Tilu
     mnuTresMinutos.Click = [this] { mnuTresMinutos_Click(); };
     mnuCuatroMinutos.Click = [this] { mnuCuatroMinutos_Click(); };
     mnuNuevo.Click = [this] { mnuNuevo_Click(); };
+    mnuGuardar.Click = [this] { mnuGuardar_Click(); };
+    mnuReanudar.Click = [this] { mnuReanudar_Click(); };
     cmdMostrar.Click = [this] { cmdMostrar_Click(); };
     cmdOcultar.Click = [this] { cmdOcultar_Click(); };
     for (int i = 1; i <= 27; ++i) lblTecla[i].Click = [this, i] { lblTecla_Click(i); };
@@ -306,6 +308,8 @@ void Tiluk::ErrorDeArchivo(registros::OperaciónAtrapada operación) {
     lblMensajeError.Visible = true;
     if (registros::ErrorAlFrente(operación)) lblMensajeError.ZOrder();
     fSalirError = true;
+    if (operación == registros::OperaciónAtrapada::GuardarPartida) p_.frmGuardar.Unload();
+    if (operación == registros::OperaciónAtrapada::ReanudarPartida) p_.frmReanudar.Unload();
 }
 
 void Tiluk::ElegirModo(const ModoJuego& m) {

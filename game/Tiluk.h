@@ -107,6 +107,11 @@ class Tiluk : public plataforma::Form {
     void mnuSonido_Click();
     void mnuSalir_Click();
 
+    // Saved games.
+    void mnuGuardar_Click();
+    void mnuReanudar_Click();
+    void NuevoReanudar();
+
     // The word cycle.
     void mnuNuevo_Click();
     void SiguientePalabra();

@@ -12,6 +12,10 @@ enum class OperaciónAtrapada {
     GuardarPartida,      // saving a game: the save dialog closes too
     CargarCuadro,        // loading the honour-board screen
     CargarÚltimas,       // loading the last-games screen
+    // Writes on roads that would otherwise go unguarded take the same road:
+    ReanudarPartida,   // removing a resumed game from its file: the game does not start
+    ClasificarCuadro,  // ranking a won game into its board
+    BorrarCuadro,      // the board reset
 };
 
 // Whether the road brings the error label in front of the main window's other controls.

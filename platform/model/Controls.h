@@ -76,6 +76,7 @@ class TextBox : public Control {
     bool Accepts(QChar c) const;
 
     QString Text;
+    plataforma::Alignment Alignment = Alignment::Left;
     int MaxLength = 0;  // 0: no limit
     QChar PasswordChar;
     bool Locked = false;  // read-only

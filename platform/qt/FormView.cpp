@@ -113,6 +113,11 @@ void FormView::sync() {
     for (ControlView* v : views_) v->sync();
     if (form_.Controls != order_) restack();
     if (menus_ != nullptr) menus_->sync();
+    if (form_.FocusRequests != focusRequests_) {
+        focusRequests_ = form_.FocusRequests;
+        QWidget* w = form_.ActiveControl != nullptr ? widgetFor(*form_.ActiveControl) : nullptr;
+        if (w != nullptr) w->setFocus(Qt::OtherFocusReason);
+    }
     if (placed_ && (form_.Left != left_ || form_.Top != top_)) {
         left_ = form_.Left;
         top_ = form_.Top;

@@ -59,6 +59,7 @@ class FormView : public QDialog {
     bool placed_ = false;
     int left_ = -1;
     int top_ = -1;
+    int focusRequests_ = 0;  // the model's focus requests already carried out
 };
 
 }  // namespace plataforma

@@ -27,8 +27,9 @@ double AzarPrueba::next() {
     return siguiente;
 }
 
-int DialogosGuion::messageBox(const QString& text, Buttons, const QString&) {
+int DialogosGuion::messageBox(const QString& text, Buttons, const QString& title) {
     mensajes << text;
+    títulos << title;
     if (respuestas.empty()) return Ok;
     const int r = respuestas.front();
     respuestas.pop_front();
