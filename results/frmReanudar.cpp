@@ -174,8 +174,8 @@ void frmReanudar::lstLista_Click() {
         t.Nombre = Texto(r.Nombre);
         t.Fecha = Texto(r.Fecha);
         t.Contraseña = SinBlancos(Texto(r.Contraseña));
-        p_.frmCastellano.Aleator = static_cast<std::int16_t>(g.Aleator);
-        p_.frmInglés.Alea = static_cast<std::int16_t>(g.Alea);
+        p_.frmCastellano.Aleator = PosiciónGuardada(g.Aleator);
+        p_.frmInglés.Alea = PosiciónGuardada(g.Alea);
     }
     Label1.Caption = SinBlancos(Texto(r.Nombre));
     Label2.Caption = SinBlancos(Texto(r.Fecha));
