@@ -1,7 +1,9 @@
 #include "platform/qt/FormView.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScreen>
@@ -174,6 +176,10 @@ bool FormView::deliverKey(const QKeyEvent& e) {
     Form& form = form_;
     Delivery& d = delivery_;
     if (!form.IsLoaded()) return true;
+    if (e.matches(QKeySequence::Paste) && focusedBox() != nullptr) {
+        deliverPaste();
+        return true;
+    }
     const int code = AnsiKeyCode(e);
     if (code >= 0) {
         TextBoxView* box = focusedBox();
@@ -187,6 +193,20 @@ bool FormView::deliverKey(const QKeyEvent& e) {
     d.delivered();
     // The arrow keys still move through a list, which selects as a click does.
     return !(inList && MovesThroughList(key));
+}
+
+void FormView::deliverPaste() {
+    // Pasted text goes in as if typed: only what the code page can write, and what the box
+    // has room for; line ends and other control characters stay out.
+    const QString text = QGuiApplication::clipboard()->text();
+    Form& form = form_;
+    Delivery& d = delivery_;
+    for (QChar c : text) {
+        TextBoxView* box = focusedBox();
+        if (!form.IsLoaded() || box == nullptr) break;
+        if (EsAnsi(c)) form.KeyPress(static_cast<std::int16_t>(CodigoAnsi(c)), &box->box());
+    }
+    d.delivered();
 }
 
 void FormView::deliverCommittedText(const QString& text) {

@@ -43,6 +43,7 @@ class FormView : public QDialog {
     // True when the key was handed to the model and goes no further.
     bool deliverKey(const QKeyEvent& e);
     void deliverCommittedText(const QString& text);
+    void deliverPaste();
     TextBoxView* focusedBox() const;
     QPoint fixedPlace() const;
     void restack();
