@@ -26,12 +26,16 @@ class Scheduler {
     virtual void disarm(Timer& timer) = 0;
 };
 
+// What a draw is for. The generator ignores it; tests script the draws of one purpose without
+// counting the draws of the others.
+enum class DrawPurpose { WordStore, MusicTrack, Comment, Anguish, Fall };
+
 // The one pseudo-random generator: reseeded from a clock value, uniform in [0, 1).
 class Random {
   public:
     virtual ~Random() = default;
     virtual void randomize(double seed) = 0;
-    virtual double next() = 0;
+    virtual double next(DrawPurpose purpose) = 0;
 };
 
 // Plays the sounds and tunes of multimedia controls.
