@@ -55,11 +55,7 @@ void Tiluk::Empujador() {
                 AnchoEmpujador = static_cast<std::int16_t>(AnchoEmpujador - 250);
                 PosTiluk = static_cast<std::int16_t>(PosTiluk - 250);
                 AplicarEmpujador();
-                if (plural) {
-                    ComentarioAngustiaPlural();
-                } else {
-                    ComentarioAngustia();
-                }
+                SegúnPlural(&Tiluk::ComentarioAngustia, &Tiluk::ComentarioAngustiaPlural);
                 lblComentAngus.Visible = true;
                 lblComentAngus.Caption = picTiluk.ToolTipText;
                 AngustiaTiluk1.Enabled = true;

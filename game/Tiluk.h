@@ -69,6 +69,23 @@ class Tiluk : public plataforma::Form {
     std::array<QString, 13> Músicas;    // 1-12
     std::array<QString, 8> DíasSemana;  // 0-7, 1 = Sunday
     bool fComentReanudar = false;
+    // Tiluk's comments: the draws, the last three start-of-word draws (newest first), the
+    // tables of lines (entries from 1) and the working values of the hint searches.
+    std::int16_t AleaComent = 0;
+    std::int16_t AleaAnt1 = 0;
+    std::int16_t AleaAnt2 = 0;
+    std::int16_t AleaAnt3 = 0;
+    std::array<QString, 24> Comentario;  // 1-23
+    std::int16_t NúmVocales = 0;
+    std::int16_t CódLetra = 0;
+    QString Letra1;
+    QString Letra2;
+    std::int16_t Iguales = 0;
+    std::int16_t NúmDía = 0;
+    std::int16_t AleaAngus = 0;
+    std::array<QString, 17> ComentAngus;  // 1-16
+    std::int16_t AleaCaída = 0;
+    std::array<QString, 16> ComentCaída;  // 1-15
     std::int16_t NúmAngustia = 0;
     QString Palabra;       // upper case, accents stripped: what letters are matched against
     QString PalabraPunto;  // as shown, accents kept, with its full stop
@@ -147,17 +164,27 @@ class Tiluk : public plataforma::Form {
     void lblLetra_Click(int Index);
     void ComodínPalabra16();
 
-    // Tiluk's animations and comments, and the record of finished games: these come with
-    // their own screens; until then they leave the play as it is.
+    // Tiluk's animations and the record of finished games: these come with their own
+    // screens; until then they leave the play as it is.
     void IniciarSalto();
     void AngustiaTiluk1_Timer();
     void CaídaTiluk1_Timer();
+    void GuardarÚltima();
+    void ComprobarEscritura();
+
+    // Tiluk's comments: at the start of a word, at the sixth failure and after a fall.
+    // Each has a twin that speaks to several players.
     void ComentarioPalabra();
     void ComentarioPalabraPlural();
     void ComentarioAngustia();
     void ComentarioAngustiaPlural();
-    void GuardarÚltima();
-    void ComprobarEscritura();
+    void ComentarioCaída();
+    void ComentarioCaídaPlural();
+    void ContarVocales();
+    void BuscarTresIguales();
+    void BuscarCuatroIguales();
+    // Runs the twin that speaks to several players when `plural` is set, else the other.
+    void SegúnPlural(void (Tiluk::*uno)(), void (Tiluk::*varios)());
 
     // A trapped failure of a data file: the error label shows and the word clock will end
     // the program. `alFrente` brings the label in front of the other controls.

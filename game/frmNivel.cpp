@@ -2,6 +2,7 @@
 
 #include "game/Diseno.h"
 #include "game/Programa.h"
+#include "platform/model/NumeroTexto.h"
 
 namespace juego {
 
@@ -65,8 +66,7 @@ void frmNivel::Design() {
 
 void frmNivel::Form_Load() {
     const auto nivel = p_.Tiluk.NúmNivel;
-    Caption = QStringLiteral("Nivel") + (nivel >= 0 ? QStringLiteral(" ") : QString()) +
-              QString::number(nivel);
+    Caption = QStringLiteral("Nivel") + plataforma::NúmeroTexto(nivel);
     Label1.Caption = Caption;
     switch (p_.Tiluk.Modo) {
         case 1:

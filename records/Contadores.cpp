@@ -3,12 +3,12 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "platform/model/NumeroTexto.h"
+
 namespace registros {
 
 QByteArray FormaContador(std::int16_t n) {
-    QByteArray texto = QByteArray::number(n);
-    if (n >= 0) texto.prepend(' ');
-    return texto + " \r\n";
+    return plataforma::NúmeroTexto(n).toLatin1() + " \r\n";
 }
 
 std::optional<std::int16_t> LeerContador(const QString& archivo) {
