@@ -147,4 +147,18 @@ TEST_F(ComentarioFalloTest, TheSixthFailureShowsTheCryInItsLabel) {
     EXPECT_EQ(t().picTiluk.ToolTipText, QStringLiteral("¡SOCORRO!"));
 }
 
+TEST_F(ComentarioFalloTest, TheCommentLabelsUseTheirBoldTextSizes) {
+    // The longest cry, with a name of fourteen letters, takes three lines of the 9.75-point
+    // text: the label holds no more.
+    const struct {
+        const plataforma::Label& etiqueta;
+        double tamaño;
+    } casos[] = {{t().lblComentario, 12}, {t().lblComentAngus, 9.75}, {t().lblComentCaída, 9.75}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.etiqueta.Name.toStdString());
+        EXPECT_EQ(c.etiqueta.Font.Size, c.tamaño);
+        EXPECT_TRUE(c.etiqueta.Font.Bold);
+    }
+}
+
 }  // namespace
