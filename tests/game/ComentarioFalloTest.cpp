@@ -1,5 +1,3 @@
-#include "tests/game/TextoLegible.h"
-
 #include "tests/game/Partida.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "tests/game/TextoLegible.h"
-
 #include <set>
 
 #include "game/Frases.h"

@@ -1,5 +1,3 @@
-#include "tests/game/TextoLegible.h"
-
 #include <gtest/gtest.h>
 #include <QRegularExpression>
 #include <QStringList>
@@ -7,6 +5,7 @@
 
 #include "game/Frases.h"
 #include "platform/model/NumeroTexto.h"
+#include "tests/harness/TextoLegible.h"
 
 namespace {
 
