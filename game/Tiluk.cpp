@@ -23,29 +23,9 @@ const Font kCourierComodin{QStringLiteral("Courier New"), 36, true};
 const Font kSans12{QStringLiteral("MS Sans Serif"), 12, true};
 const Font kSans135{QStringLiteral("MS Sans Serif"), 13.5, true};
 const Font kArial12{QStringLiteral("Arial"), 12, true};
-const Font kArial11{QStringLiteral("Arial"), 11.25, true};
 const Font kArial20{QStringLiteral("Arial"), 20.25, true};
 const Font kArial21{QStringLiteral("Arial"), 21.75, true};
 const Font kArial36{QStringLiteral("Arial"), 36, true};
-
-void Marco(Shape& s, int left, int top, int width, int height, Shape::Form outline,
-           plataforma::Color border, int borderWidth) {
-    s.Move(left, top, width, height);
-    s.Outline = outline;
-    s.BorderColor = border;
-    s.BorderWidth = borderWidth;
-    s.Filled = false;
-    s.Visible = true;
-}
-
-void Boton(CommandButton& b, int left, int top, int width, int height, const QString& caption) {
-    b.Move(left, top, width, height);
-    b.Caption = caption;
-    b.Font = kArial11;
-    b.BackColor = kVerde;
-    b.Visible = true;
-    b.Enabled = true;
-}
 
 }  // namespace
 
@@ -293,9 +273,13 @@ void Tiluk::Form_Load() {
     fReanudar = false;
     fGuardar = false;
     fFinPartida = false;
+    LeerÚltimo();
+    if (último == 0) mnuReanudar.Enabled = false;
+}
+
+void Tiluk::LeerÚltimo() {
     // A missing or damaged count means no saved games.
     último = registros::LeerContador(QStringLiteral("Ultimo.dat")).value_or(0);
-    if (último == 0) mnuReanudar.Enabled = false;
 }
 
 void Tiluk::mnuSalir_Click() {

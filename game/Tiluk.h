@@ -324,6 +324,13 @@ class Tiluk : public plataforma::Form {
     struct ModoJuego;
     void ElegirModo(const ModoJuego& m);
     void ElegirTiempo(std::int16_t minutos, const QString& texto, MenuItem& entrada);
+    // The count of saved games, read again from "Ultimo.dat" into `último`.
+    void LeerÚltimo();
+    // Five words a level in the six-level modes, ten in the three-level ones.
+    int PalabrasPorNivel() const { return fTresNiveles ? 10 : 5; }
+    std::int16_t NivelDePalabra() const;
+    // A letter already tried on this word: the status line says "Repetida.".
+    bool Repetida();
     void CambiarMúsica();
     // Steps of the letter road shared by typed and clicked keys, from hiding the comments on.
     void JuzgarLetra(int tecla);
