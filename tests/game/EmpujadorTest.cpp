@@ -152,4 +152,37 @@ TEST_F(EmpujadorTest, ATimeOutAtSixFailuresGivesNoWildcardHint) {
     EXPECT_EQ(t().Caídas, 0);
 }
 
+TEST_F(EmpujadorTest, TheFallHidesEveryPlayControlAndATimeOutNone) {
+    for (const bool caída : {true, false}) {
+        SCOPED_TRACE(caída ? "fall" : "time-out");
+        p = std::make_unique<Programa>(s.servicios);
+        iniciar();
+        p->frmPresenta.Form_Click();
+        t().mnuUnMinuto_Click();
+        nuevo();
+        t().cmdMostrar_Click();
+        t().comodines = 10;
+        for (int i = 1; i <= 10; ++i) t().lblComodín[i].Visible = true;
+        std::vector<plataforma::Control*> juego = {
+            &t().lblMensajeTiem, &t().lblTiempo,  &t().Label8,     &t().lblNombre, &t().lblTeclado,
+            &t().linTeclado,     &t().cmdOcultar, &t().shpMosOcul, &t().Shape1};
+        for (int i = 1; i <= 27; ++i) {
+            juego.push_back(&t().shpTecla[i]);
+            juego.push_back(&t().lblTecla[i]);
+        }
+        for (int i = 1; i <= 10; ++i) juego.push_back(&t().lblComodín[i]);
+        for (plataforma::Control* c : juego) ASSERT_TRUE(c->Visible) << c->Name.toStdString();
+        if (caída) {
+            fallar(7);
+        } else {
+            s.reloj.avanzar(60 * 1000);
+        }
+        ASSERT_TRUE(t().fSinPartida);
+        for (plataforma::Control* c : juego) {
+            EXPECT_EQ(c->Visible, !caída) << c->Name.toStdString() << ' ' << c->Index;
+        }
+        EXPECT_FALSE(t().cmdMostrar.Visible);
+    }
+}
+
 }  // namespace

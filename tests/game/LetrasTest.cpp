@@ -143,4 +143,31 @@ TEST_F(LetrasTest, KeysOfTheScreenKeyboardPlayTheirLetters) {
     EXPECT_EQ(t().NúmPalabra, 22);
 }
 
+TEST_F(LetrasTest, EveryKeyOfTheScreenKeyboardPlaysAndMarksItsLetter) {
+    const QString teclado = QStringLiteral("BCDFGHJKLMNÑPQRSTVWXYZAEIOU");
+    for (int tecla = 1; tecla <= 27; ++tecla) {
+        SCOPED_TRACE(tecla);
+        p = std::make_unique<Programa>(s.servicios);
+        iniciar();
+        p->frmPresenta.Form_Click();
+        empezarEn(1, 22);  // NIÑA, whose two hidden letters differ
+        t().cmdMostrar.Click();
+        t().lblTecla[tecla].Click();
+        EXPECT_EQ(t().LetrasUsadas[1], teclado.mid(tecla - 1, 1));
+        for (int i = 1; i <= 27; ++i) {
+            EXPECT_EQ(t().lblTecla[i].Bordered, i == tecla) << i;
+            EXPECT_EQ(t().lblTecla[i].Font.Size, i == tecla ? 18 : 24) << i;
+        }
+    }
+}
+
+TEST_F(LetrasTest, TypedLettersMarkTheirKeysUpToBothEnds) {
+    empezarEn(1, 22);
+    teclear(QStringLiteral("bu"));
+    EXPECT_TRUE(t().lblTecla[1].Bordered);
+    EXPECT_TRUE(t().lblTecla[27].Bordered);
+    EXPECT_EQ(t().lblTecla[1].Font.Size, 18);
+    EXPECT_EQ(t().lblTecla[27].Font.Size, 18);
+}
+
 }  // namespace

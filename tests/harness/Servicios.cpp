@@ -48,6 +48,7 @@ void ModalGuion::run(plataforma::Form& form) {
 
 void PantallaNula::show(plataforma::Form& form) {
     sucesos << QStringLiteral("show ") + form.Name;
+    if (alMostrar) alMostrar(form);
 }
 void PantallaNula::hide(plataforma::Form& form) {
     sucesos << QStringLiteral("hide ") + form.Name;

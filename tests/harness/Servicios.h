@@ -67,7 +67,8 @@ class PantallaNula : public plataforma::Display {
     void show(plataforma::Form& form) override;
     void hide(plataforma::Form& form) override;
     void unloaded(plataforma::Form& form) override;
-    QStringList sucesos;  // "show X", "hide X", "unload X"
+    QStringList sucesos;                               // "show X", "hide X", "unload X"
+    std::function<void(plataforma::Form&)> alMostrar;  // runs as a form is shown
 };
 
 // The program's generator, counting its use; a test can script the next draws.
