@@ -4,6 +4,7 @@
 #include "game/Diseno.h"
 #include "game/Programa.h"
 #include "game/Textos.h"
+#include "records/Archivos.h"
 #include "records/Contadores.h"
 
 namespace juego {
@@ -279,7 +280,7 @@ void Tiluk::Form_Load() {
 
 void Tiluk::LeerÚltimo() {
     // A missing or damaged count means no saved games.
-    último = registros::LeerContador(QStringLiteral("Ultimo.dat")).value_or(0);
+    último = registros::LeerContador(registros::kUltimo).value_or(0);
 }
 
 void Tiluk::mnuSalir_Click() {
