@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks that the layers keep to their side of the house:
 #   - nothing in platform/ includes the game's own code (game/, records/, results/, vocabulary/);
-#   - Qt Widgets (and the printing dialogs built on them) only in platform/qt/ and app/;
-#   - SDL only in platform/sdl/.
+#   - Qt Widgets (and the printing dialogs built on them) only in platform/qt/ and app/, and
+#     our own Qt view (platform/qt/) only there too;
+#   - SDL only in platform/sdl/, and our sound on it (platform/sdl/) only there and in app/.
 # Tests and benchmarks are outside the rule. Prints every offending line; fails if any.
 # Usage: scripts/check-layers.sh [source folder]
 set -euo pipefail
@@ -46,6 +47,18 @@ while IFS= read -r file; do
             case "$file" in
                 platform/qt/* | app/*) ;;
                 *) complain "$file includes Qt Widgets: $line" ;;
+            esac
+        fi
+        if [[ "$line" =~ \#[[:space:]]*include[[:space:]]*\"platform/qt/ ]]; then
+            case "$file" in
+                platform/qt/* | app/*) ;;
+                *) complain "$file includes the Qt view: $line" ;;
+            esac
+        fi
+        if [[ "$line" =~ \#[[:space:]]*include[[:space:]]*\"platform/sdl/ ]]; then
+            case "$file" in
+                platform/sdl/* | app/*) ;;
+                *) complain "$file includes the SDL sound: $line" ;;
             esac
         fi
         if [[ "$line" =~ \#[[:space:]]*include[[:space:]]*[\<\"](SDL2/)?SDL[A-Za-z0-9_]*\.h[\>\"] ]]; then
