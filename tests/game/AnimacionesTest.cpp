@@ -74,6 +74,18 @@ TEST_F(AnimacionesTest, AWordSolvedWithoutAFailureMakesTilukJumpFourTimes) {
         EXPECT_EQ(t().NúmSaltos, 0);
         EXPECT_FALSE(algunaCadena());
     }
+
+    // After word 30 no word follows: the jump changes only the picture of the hidden box.
+    reiniciar();
+    t().mnuCastellano_Click();
+    empezarEn(30, 22);
+    resolver();
+    ASSERT_TRUE(t().fSinPartida);
+    Grabadora g(s.reloj, {&t().picTiluk});
+    s.reloj.avanzar(5000);
+    std::vector<Fotograma> oculto = salto;
+    for (Fotograma& f : oculto) f.visible = false;
+    EXPECT_EQ(g.fotogramas(), oculto);
 }
 
 TEST_F(AnimacionesTest, TheSixthFailureMakesTilukTrembleForTwoSeconds) {
