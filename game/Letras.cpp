@@ -127,7 +127,7 @@ void Tiluk::Comprobar(int desde, int hasta, int completa) {
         servicios.dialogs.beep();
         tmrTiempo.Enabled = false;
         picTiluk.Visible = false;
-        if (Fallo == 0) IniciarSalto();
+        IniciarSalto();
         SiguientePalabra();
     }
 }

@@ -68,8 +68,21 @@ Tiluk::Tiluk(Programa& programa) : Form(programa.servicios, QStringLiteral("Tilu
     tmrTiempo.OnTimer = [this] { tmrTiempo_Timer(); };
     tmrComodín1.OnTimer = [this] { tmrComodín1_Timer(); };
     tmrComodín2.OnTimer = [this] { tmrComodín2_Timer(); };
+    SaltoTiluk1.OnTimer = [this] { SaltoTiluk1_Timer(); };
+    SaltoTiluk2.OnTimer = [this] { SaltoTiluk2_Timer(); };
+    SaltoTiluk3.OnTimer = [this] { SaltoTiluk3_Timer(); };
     AngustiaTiluk1.OnTimer = [this] { AngustiaTiluk1_Timer(); };
+    AngustiaTiluk2.OnTimer = [this] { AngustiaTiluk2_Timer(); };
     CaídaTiluk1.OnTimer = [this] { CaídaTiluk1_Timer(); };
+    CaídaTiluk2.OnTimer = [this] { CaídaTiluk2_Timer(); };
+    CaídaTiluk3.OnTimer = [this] { CaídaTiluk3_Timer(); };
+    CaídaTiluk4.OnTimer = [this] { CaídaTiluk4_Timer(); };
+    CaídaTiluk5.OnTimer = [this] { CaídaTiluk5_Timer(); };
+    EnfadoTiluk1.OnTimer = [this] { EnfadoTiluk1_Timer(); };
+    EnfadoTiluk2.OnTimer = [this] { EnfadoTiluk2_Timer(); };
+    EnfadoTiluk3.OnTimer = [this] { EnfadoTiluk3_Timer(); };
+    EnfadoTiluk4.OnTimer = [this] { EnfadoTiluk4_Timer(); };
+    EnfadoTiluk5.OnTimer = [this] { EnfadoTiluk5_Timer(); };
 }
 
 void Tiluk::Design() {

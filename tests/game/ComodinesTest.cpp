@@ -97,9 +97,7 @@ TEST_F(ComodinesTest, SpendingTheLastWildcardHidesTheFirstBox) {
 TEST_F(ComodinesTest, WordSixteenGivesAWildcardButNeverAnEleventh) {
     for (int antes : {3, 10}) {
         SCOPED_TRACE(antes);
-        p = std::make_unique<Programa>(s.servicios);
-        iniciar();
-        p->frmPresenta.Form_Click();
+        reiniciar();
         nuevo();
         t().comodines = static_cast<std::int16_t>(antes);
         for (int i = 1; i <= 10; ++i) t().lblComodín[i].Visible = i <= antes;

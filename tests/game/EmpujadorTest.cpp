@@ -48,9 +48,7 @@ TEST_F(EmpujadorTest, EachFailurePushesTiluk) {
 TEST_F(EmpujadorTest, TheSixthFailureAdvisesAWildcardWhenOneIsHeld) {
     for (int comodines : {3, 0}) {
         SCOPED_TRACE(comodines);
-        p = std::make_unique<Programa>(s.servicios);
-        iniciar();
-        p->frmPresenta.Form_Click();
+        reiniciar();
         empezarEn(11, 22);
         t().comodines = static_cast<std::int16_t>(comodines);
         s.sonido.órdenes.clear();
@@ -119,9 +117,7 @@ TEST_F(EmpujadorTest, TheLastWordIsScoredByTheWonGameItself) {
                  {3, 9, 0, true, "¡Enhorabuena, lo habéis conseguido! ¿Otra partida?"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.fallos);
-        p = std::make_unique<Programa>(s.servicios);
-        iniciar();
-        p->frmPresenta.Form_Click();
+        reiniciar();
         t().Caídas = 3;
         t().mnuCastellano_Click();
         empezarEn(30, 22);  // NIÑA without hints

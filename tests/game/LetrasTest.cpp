@@ -24,9 +24,7 @@ TEST_F(LetrasTest, EachCheckerComparesOnlyThePositionsTheLevelHides) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.tecla) + " on word " + std::to_string(c.palabra));
-        p = std::make_unique<Programa>(s.servicios);
-        iniciar();
-        p->frmPresenta.Form_Click();
+        reiniciar();
         empezarEn(c.palabra, c.posición);
         ASSERT_EQ(casillas(), QString::fromUtf8(c.antes));
         const auto aciertos = t().Aciertos;

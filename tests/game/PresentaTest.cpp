@@ -31,8 +31,7 @@ TEST_F(PresentaTest, AClickOnTheSplashOrAPictureWritesTheProbeAndShowsTheMainWin
     for (int cual = 0; cual <= 5; ++cual) {
         SCOPED_TRACE(cual);
         QFile::remove(QStringLiteral("Vel.dat"));
-        p = std::make_unique<Programa>(s.servicios);
-        iniciar();
+        reiniciar();
         auto& f = p->frmPresenta;
         // The probe must be on disk by the time the main window shows.
         QByteArray probeAntes = "not shown";
@@ -79,12 +78,10 @@ TEST_F(PresentaTest, EscSalirAndTheCloseBoxEndTheProgramWithoutAProbe) {
     EXPECT_FALSE(existe(QStringLiteral("Vel.dat")));
     EXPECT_FALSE(p->Tiluk.Visible);
 
-    p = std::make_unique<Programa>(s.servicios);
-    iniciar();
+    reiniciar();
     EXPECT_THROW(p->frmPresenta.cmdSalir.Click(), ProgramaTerminado);
 
-    p = std::make_unique<Programa>(s.servicios);
-    iniciar();
+    reiniciar();
     EXPECT_THROW(p->frmPresenta.CloseBox(), ProgramaTerminado);
     EXPECT_FALSE(existe(QStringLiteral("Vel.dat")));
 }

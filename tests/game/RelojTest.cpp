@@ -15,9 +15,7 @@ TEST_F(RelojTest, TheClockWarnsAndEndsTheWordAtItsLimit) {
                  {&juego::Tiluk::mnuCuatroMinutos_Click, 210, 240}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tope);
-        p = std::make_unique<Programa>(s.servicios);
-        iniciar();
-        p->frmPresenta.Form_Click();
+        reiniciar();
         ponerDibujos();
         (t().*c.limite)();
         nuevo();
@@ -91,9 +89,7 @@ TEST_F(RelojTest, AFailedDataFileEndsTheProgramWhenTheSecondsRead15) {
     } casos[] = {{20, 75}, {10, 15}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.fijado);
-        p = std::make_unique<Programa>(s.servicios);
-        iniciar();
-        p->frmPresenta.Form_Click();
+        reiniciar();
         nuevo();
         s.reloj.avanzar(c.fijado * 1000);
         t().fSalirError = true;

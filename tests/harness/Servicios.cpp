@@ -57,4 +57,15 @@ void PantallaNula::unloaded(plataforma::Form& form) {
     sucesos << QStringLiteral("unload ") + form.Name;
 }
 
+void ServiciosPrueba::reiniciar() {
+    reloj = RelojManual();
+    azar = AzarPrueba();
+    sonido = SonidoRegistro();
+    dialogos = DialogosGuion();
+    impresora = ImpresoraFalsa();
+    web = WebRegistro();
+    modal = ModalGuion();
+    pantalla = PantallaNula();
+}
+
 }  // namespace prueba

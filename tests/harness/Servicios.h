@@ -97,6 +97,9 @@ struct ServiciosPrueba {
     FinLanza fin;
     plataforma::Services servicios{reloj,     reloj, azar,  sonido,   dialogos,
                                    impresora, web,   modal, pantalla, fin};
+
+    // Every service as it was at the start, in place, so that `servicios` stays valid.
+    void reiniciar();
 };
 
 }  // namespace prueba
