@@ -88,6 +88,7 @@ class Tiluk : public plataforma::Form {
     std::int16_t AleaCaída = 0;
     std::array<QString, 16> ComentCaída;  // 1-15
     std::int16_t NúmAngustia = 0;
+    std::int16_t NúmSaltos = 0;
     QString Palabra;       // upper case, accents stripped: what letters are matched against
     QString PalabraPunto;  // as shown, accents kept, with its full stop
     QString Traducción;    // English words: a blank, the gloss and a full stop
@@ -165,13 +166,23 @@ class Tiluk : public plataforma::Form {
     void lblLetra_Click(int Index);
     void ComodínPalabra16();
 
-    // Tiluk's animations and the record of finished games: these come with their own
-    // screens; until then they leave the play as it is.
+    // Tiluk's animations: the jump, the anguish, the fall and the anger.
     void IniciarSalto();
+    void SaltoTiluk1_Timer();
+    void SaltoTiluk2_Timer();
+    void SaltoTiluk3_Timer();
     void AngustiaTiluk1_Timer();
+    void AngustiaTiluk2_Timer();
     void CaídaTiluk1_Timer();
-    void GuardarÚltima();
-    void ComprobarEscritura();
+    void CaídaTiluk2_Timer();
+    void CaídaTiluk3_Timer();
+    void CaídaTiluk4_Timer();
+    void CaídaTiluk5_Timer();
+    void EnfadoTiluk1_Timer();
+    void EnfadoTiluk2_Timer();
+    void EnfadoTiluk3_Timer();
+    void EnfadoTiluk4_Timer();
+    void EnfadoTiluk5_Timer();
 
     // Tiluk's comments: at the start of a word, at the sixth failure and after a fall.
     // Each has a twin that speaks to several players.
@@ -186,6 +197,11 @@ class Tiluk : public plataforma::Form {
     void BuscarCuatroIguales();
     // Runs the twin that speaks to several players when `plural` is set, else the other.
     void SegúnPlural(void (Tiluk::*uno)(), void (Tiluk::*varios)());
+
+    // The record of finished games: it comes with its own screens; until then it leaves the
+    // play as it is.
+    void GuardarÚltima();
+    void ComprobarEscritura();
 
     // The road of every trapped failure of a data file: the error label shows (in front of
     // the other controls where the operation asks for it), the save dialog closes when it was
@@ -353,6 +369,13 @@ class Tiluk : public plataforma::Form {
     struct ModoJuego;
     void ElegirModo(const ModoJuego& m);
     void ElegirTiempo(std::int16_t minutos, const QString& texto, MenuItem& entrada);
+    // The count of saved games, read again from "Ultimo.dat" into `último`.
+    void LeerÚltimo();
+    // Five words a level in the six-level modes, ten in the three-level ones.
+    int PalabrasPorNivel() const { return fTresNiveles ? 10 : 5; }
+    std::int16_t NivelDePalabra() const;
+    // A letter already tried on this word: the status line says "Repetida.".
+    bool Repetida();
     void CambiarMúsica();
     // Steps of the letter road shared by typed and clicked keys, from hiding the comments on.
     void JuzgarLetra(int tecla);
