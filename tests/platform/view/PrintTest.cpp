@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
@@ -129,6 +130,9 @@ TEST(Printing, ThePrinterDialogAndMessageBoxButtonsSpeakSpanish) {
         EXPECT_TRUE(message.contains(QString::fromUtf8(text)))
             << text << " not in " << message.join(", ").toStdString();
     }
+    // The menus keep the game's names of the keys.
+    EXPECT_EQ(QKeySequence(QStringLiteral("Ctrl+U")).toString(QKeySequence::NativeText),
+              QStringLiteral("Ctrl+U"));
 }
 
 }  // namespace
