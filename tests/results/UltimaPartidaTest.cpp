@@ -86,6 +86,25 @@ TEST_F(UltimaPartidaTest, WordEightWritesTheBoardBufferOfModeTwoAsRecordTwelve) 
     EXPECT_FALSE(t().fSalirError);
 }
 
+TEST_F(UltimaPartidaTest, AResumedGameRunsTheWriteTestOnlyWhenItStartsAtWordEightOrBefore) {
+    for (int palabra : {5, 8, 9}) {
+        SCOPED_TRACE(palabra);
+        QFile::remove(QStringLiteral("IyC.rnd"));
+        s.azar.guion.clear();
+        nuevo();
+        // Resumed at `palabra`, then played on to word 9.
+        t().NúmPalabra = static_cast<std::int16_t>(palabra - 1);
+        t().fReanudar = true;
+        p->frmCastellano.Aleator = static_cast<std::int16_t>(100 + palabra);
+        t().SiguientePalabra();
+        for (int siguiente = 30; t().NúmPalabra < 9; ++siguiente) {
+            sortear({siguiente});
+            t().SiguientePalabra();
+        }
+        EXPECT_EQ(existe(QStringLiteral("IyC.rnd")), palabra <= 8);
+    }
+}
+
 TEST_F(UltimaPartidaTest, AFolderThatCannotBeWrittenIsFoundAtWordEight) {
     prueba::DiscoAveriado disco(1);
     empezarEn(8, 22);
