@@ -135,6 +135,7 @@ void Tiluk::PartidaGanada() {
     puntos = static_cast<std::int16_t>(puntos + 5 + Bonificación);
     lblPuntos.Caption = QString::number(puntos);
     GuardarÚltima();
+    p_.frmFecha.ShowModal();
 }
 
 void Tiluk::BloquearPorEnfado() {

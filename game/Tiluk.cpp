@@ -59,6 +59,12 @@ Tiluk::Tiluk(Programa& programa) : Form(programa.servicios, QStringLiteral("Tilu
     mnuTresMinutos.Click = [this] { mnuTresMinutos_Click(); };
     mnuCuatroMinutos.Click = [this] { mnuCuatroMinutos_Click(); };
     mnuNuevo.Click = [this] { mnuNuevo_Click(); };
+    mnuÚltimas.Click = [this] { mnuÚltimas_Click(); };
+    mnuCasteInglésHonor.Click = [this] { mnuCasteInglésHonor_Click(); };
+    mnuInglésCasteHonor.Click = [this] { mnuInglésCasteHonor_Click(); };
+    mnuCasteHonor.Click = [this] { mnuCasteHonor_Click(); };
+    mnuInglésHonor.Click = [this] { mnuInglésHonor_Click(); };
+    mnuCasteoInglésHonor.Click = [this] { mnuCasteoInglésHonor_Click(); };
     cmdMostrar.Click = [this] { cmdMostrar_Click(); };
     cmdOcultar.Click = [this] { cmdOcultar_Click(); };
     for (int i = 1; i <= 27; ++i) lblTecla[i].Click = [this, i] { lblTecla_Click(i); };

@@ -110,6 +110,10 @@ class Tiluk : public plataforma::Form {
     QString ÚltimaLetra;
     std::int16_t AnchoPalabra = 0;
     std::int16_t PosCasilla = 0;
+    // The last-games writer: the count as read, then raised; the end's date and time limit.
+    std::int16_t UltPart = 0;
+    QString FechaTexto;
+    QString TiempoTexto;
 
     // The modes, time limits and the sound switch.
     void mnuCasteInglés_Click();
@@ -124,6 +128,14 @@ class Tiluk : public plataforma::Form {
     void mnuCuatroMinutos_Click();
     void mnuSonido_Click();
     void mnuSalir_Click();
+
+    // The last games and the honour boards.
+    void mnuÚltimas_Click();
+    void mnuCasteInglésHonor_Click();
+    void mnuInglésCasteHonor_Click();
+    void mnuCasteHonor_Click();
+    void mnuInglésHonor_Click();
+    void mnuCasteoInglésHonor_Click();
 
     // The word cycle.
     void mnuNuevo_Click();

@@ -63,7 +63,9 @@ class Printing {
     virtual ~Printing() = default;
     // False when the player cancels the printer dialog.
     virtual bool choosePrinter() = 0;
-    virtual void printForm(Form& form) = 0;
+    // Prints the window as it shows; false when no print could be made (the printer or
+    // the file could not be opened).
+    virtual bool printForm(Form& form) = 0;
 };
 
 class WebLink {

@@ -41,8 +41,9 @@ int DialogosGuion::messageBox(const QString& text, Buttons, const QString&) {
     return r;
 }
 
-void ImpresoraFalsa::printForm(plataforma::Form& form) {
-    impresos << form.Name;
+bool ImpresoraFalsa::printForm(plataforma::Form& form) {
+    if (imprime) impresos << form.Name;
+    return imprime;
 }
 
 void ModalGuion::run(plataforma::Form& form) {

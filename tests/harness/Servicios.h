@@ -42,9 +42,10 @@ class DialogosGuion : public plataforma::Dialogs {
 class ImpresoraFalsa : public plataforma::Printing {
   public:
     bool choosePrinter() override { return aceptar; }
-    void printForm(plataforma::Form& form) override;
-    bool aceptar = true;
-    QStringList impresos;
+    bool printForm(plataforma::Form& form) override;
+    bool aceptar = true;   // the player confirms the printer dialog
+    bool imprime = true;   // the printer can be opened
+    QStringList impresos;  // the windows printed
 };
 
 class WebRegistro : public plataforma::WebLink {
