@@ -10,7 +10,11 @@ Programa::Programa(plataforma::Services& s)
       frmCastellano(*this),
       frmInglés(*this),
       frmGuardar(*this),
-      frmReanudar(*this) {}
+      frmReanudar(*this),
+      frmFecha(*this),
+      frmDiploma(*this),
+      frmCuadro(*this),
+      frmÚltimas(*this) {}
 
 void Programa::Iniciar() {
     Tiluk.Load();

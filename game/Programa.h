@@ -7,8 +7,12 @@
 #include "game/frmPuntos.h"
 #include "platform/services/Services.h"
 #include "records/Registros.h"
+#include "results/frmCuadro.h"
+#include "results/frmDiploma.h"
+#include "results/frmFecha.h"
 #include "results/frmGuardar.h"
 #include "results/frmReanudar.h"
+#include "results/frmÚltimas.h"
 #include "vocabulary/frmCastellano.h"
 #include "vocabulary/frmInglés.h"
 
@@ -30,6 +34,10 @@ class Programa {
     vocabulario::frmInglés frmInglés;
     resultados::frmGuardar frmGuardar;
     resultados::frmReanudar frmReanudar;
+    resultados::frmFecha frmFecha;
+    resultados::frmDiploma frmDiploma;
+    resultados::frmCuadro frmCuadro;
+    resultados::frmÚltimas frmÚltimas;
     // The record buffers of the data files, zero bytes until first used.
     registros::Búferes Búferes;
 };

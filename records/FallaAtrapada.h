@@ -12,16 +12,18 @@ enum class OperaciónAtrapada {
     GuardarPartida,      // saving a game: the save dialog closes too
     CargarCuadro,        // loading the honour-board screen
     CargarÚltimas,       // loading the last-games screen
-    // Writes on roads that would otherwise go unguarded take the same road:
-    ReanudarPartida,   // removing a resumed game from its file: the game does not start
-    ClasificarCuadro,  // ranking a won game into its board
-    BorrarCuadro,      // the board reset
+    // Two roads that count on their files: rather than end the program abruptly, a failure
+    // there takes this road too.
+    ClasificarCuadro,   // ranking a won game into its board
+    RestablecerCuadro,  // blanking a full board
+    ReanudarPartida,    // removing a resumed game from its file: the game does not start
 };
 
 // Whether the road brings the error label in front of the main window's other controls.
 constexpr bool ErrorAlFrente(OperaciónAtrapada op) {
     return op == OperaciónAtrapada::GuardarÚltima || op == OperaciónAtrapada::CargarCuadro ||
-           op == OperaciónAtrapada::CargarÚltimas;
+           op == OperaciónAtrapada::CargarÚltimas || op == OperaciónAtrapada::ClasificarCuadro ||
+           op == OperaciónAtrapada::RestablecerCuadro;
 }
 
 }  // namespace registros

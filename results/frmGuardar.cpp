@@ -8,11 +8,11 @@
 #include "records/Campos.h"
 #include "records/Contadores.h"
 #include "records/Listas.h"
+#include "results/Diseno.h"
 
 namespace resultados {
 
 using juego::kAzulOscuro;
-using juego::kVerdeBotón;
 using plataforma::Alignment;
 
 namespace {
@@ -30,22 +30,6 @@ void Caja(plataforma::TextBox& t, int left, int top, int height) {
     t.Locked = false;
     t.Enabled = true;
     t.Visible = true;
-}
-
-void Botón(plataforma::CommandButton& b, plataforma::Shape& marco, int left, int top,
-           const QString& caption) {
-    marco.Move(left - 90, top - 60, 1605, 525);
-    marco.Outline = plataforma::Shape::Form::RoundedRectangle;
-    marco.Filled = true;
-    marco.FillColor = kVerdeBotón;
-    marco.BorderColor = kVerdeBotón;
-    marco.Visible = true;
-    b.Move(left, top, 1425, 405);
-    b.Caption = caption;
-    b.Font = {QStringLiteral("Arial"), 9, true};
-    b.BackColor = kVerdeBotón;
-    b.Visible = true;
-    b.Enabled = true;
 }
 
 }  // namespace
@@ -76,9 +60,9 @@ void frmGuardar::Design() {
                   plataforma::colores::Negro, BackColor, Alignment::Right);
     Caja(txtContrarep, 1860, 1650, 420);
     txtContrarep.PasswordChar = QLatin1Char('*');
-    Botón(cmdGuardar, shpAceptar, 510, 2490, QStringLiteral("GUARDAR"));
+    BotónVerde(cmdGuardar, shpAceptar, QStringLiteral("GUARDAR"), 510, 2490, 1425);
     cmdGuardar.Default = true;
-    Botón(cmdCancelar, shpCancelar, 2670, 2490, QStringLiteral("CANCELAR"));
+    BotónVerde(cmdCancelar, shpCancelar, QStringLiteral("CANCELAR"), 2670, 2490, 1425);
     cmdCancelar.Cancel = true;
 }
 

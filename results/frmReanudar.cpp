@@ -9,11 +9,11 @@
 #include "records/Contadores.h"
 #include "records/Listas.h"
 #include "records/Reanudable.h"
+#include "results/Diseno.h"
 
 namespace resultados {
 
 using juego::kAzulOscuro;
-using juego::kVerdeBotón;
 using juego::Rótulo;
 using plataforma::Alignment;
 namespace c = plataforma::colores;
@@ -23,22 +23,6 @@ namespace {
 const plataforma::Font kRótulo{QStringLiteral("MS Sans Serif"), 9.75, true};
 const plataforma::Font kValor{QStringLiteral("MS Sans Serif"), 12, true};
 const plataforma::Font kCifra{QStringLiteral("Arial"), 20.25, true};
-
-void Botón(plataforma::CommandButton& b, plataforma::Shape& marco, int left, int top,
-           const QString& caption) {
-    marco.Move(left - 90, top - 60, 1605, 525);
-    marco.Outline = plataforma::Shape::Form::RoundedRectangle;
-    marco.Filled = true;
-    marco.FillColor = kVerdeBotón;
-    marco.BorderColor = kVerdeBotón;
-    marco.Visible = true;
-    b.Move(left, top, 1425, 405);
-    b.Caption = caption;
-    b.Font = {QStringLiteral("Arial"), 9, true};
-    b.BackColor = kVerdeBotón;
-    b.Visible = true;
-    b.Enabled = true;
-}
 
 }  // namespace
 
@@ -112,9 +96,9 @@ void frmReanudar::Design() {
     txtContraseña.PasswordChar = QLatin1Char('*');
     txtContraseña.MaxLength = 0;
     txtContraseña.Visible = true;
-    Botón(cmdReanudar, shpReanudar, 1350, 5430, QStringLiteral("REANUDAR"));
+    BotónVerde(cmdReanudar, shpReanudar, QStringLiteral("REANUDAR"), 1350, 5430, 1425);
     cmdReanudar.Default = true;
-    Botón(cmdCancelar, shpCancelar, 3720, 5430, QStringLiteral("CANCELAR"));
+    BotónVerde(cmdCancelar, shpCancelar, QStringLiteral("CANCELAR"), 3720, 5430, 1425);
     cmdCancelar.Cancel = true;
 }
 

@@ -76,11 +76,11 @@ class TextBox : public Control {
     bool Accepts(QChar c) const;
 
     QString Text;
-    plataforma::Alignment Alignment = Alignment::Left;
     int MaxLength = 0;  // 0: no limit
     QChar PasswordChar;
     bool Locked = false;  // read-only
     bool MultiLine = false;
+    plataforma::Alignment Alignment = Alignment::Left;
     std::function<void(std::int16_t& keyAscii)> KeyPress;
 };
 

@@ -41,15 +41,15 @@ void TextBoxView::sync() {
         box_.MaxLength > 0 ? std::max(box_.MaxLength, static_cast<int>(box_.Text.size())) : 32767;
     if (limit != maxLength()) setMaxLength(limit);
     if (first || shown() != applied_.shown || text() != applied_.shown) showModelText();
+    if (first || box_.Locked != applied_.locked) {
+        setReadOnly(box_.Locked);
+        applied_.locked = box_.Locked;
+    }
     if (first || box_.Alignment != applied_.alignment) {
         setAlignment(box_.Alignment == Alignment::Center  ? Qt::AlignCenter
                      : box_.Alignment == Alignment::Right ? Qt::AlignRight | Qt::AlignVCenter
                                                           : Qt::AlignLeft | Qt::AlignVCenter);
         applied_.alignment = box_.Alignment;
-    }
-    if (first || box_.Locked != applied_.locked) {
-        setReadOnly(box_.Locked);
-        applied_.locked = box_.Locked;
     }
     syncColors(*this, QPalette::Text, QPalette::Base);
     syncCommon(*this, PixelRect(box_.Left, box_.Top, box_.Width, box_.Height));

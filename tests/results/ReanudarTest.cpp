@@ -191,7 +191,9 @@ TEST_F(ReanudarTest, AResumedGameStartsAtItsWordInEveryMode) {
         ponerGuardadas({d});
         t().lblMensajeError.Visible = true;
         t().fSalirError = true;
+        t().fGuardar = true;
         reanudar(1);
+        EXPECT_FALSE(t().fGuardar);
         const auto& lista = c.castellana ? ListaCastel() : ListaInglés();
         EXPECT_EQ(t().PalabraPunto, lista[static_cast<std::size_t>(c.posición)] + ".");
         EXPECT_EQ(t().NúmPalabra, c.palabra);
@@ -207,7 +209,10 @@ TEST_F(ReanudarTest, AResumedGameStartsAtItsWordInEveryMode) {
         EXPECT_FALSE(s.modal.abiertos.contains(QStringLiteral("frmNivel")));
         EXPECT_FALSE(s.modal.abiertos.contains(QStringLiteral("frmPuntos")));
         EXPECT_FALSE(t().fReanudar);
-        EXPECT_TRUE(t().fComentReanudar);
+        // The first comment greets the player back, and the greeting is then spent.
+        EXPECT_TRUE(
+            t().lblComentario.Caption.startsWith(QStringLiteral("BUENO, A CONTINUAR LA PARTIDA")));
+        EXPECT_FALSE(t().fComentReanudar);
         EXPECT_FALSE(t().fSinPartida);
         EXPECT_TRUE(t().tmrTiempo.Enabled);
         EXPECT_EQ(t().Fallo, 0);
@@ -334,7 +339,9 @@ TEST_F(ReanudarTest, AResumeWhoseRemovalFailsDoesNotStart) {
 TEST_F(ReanudarTest, NuevoTakesAwayReanudarUntilTheGameEnds) {
     ponerGuardadas({ana()});
     ASSERT_TRUE(t().mnuReanudar.Enabled);
+    t().fGuardar = true;  // left over, as a time-out during a save could leave it
     nuevo();
+    EXPECT_FALSE(t().fGuardar);
     EXPECT_FALSE(t().mnuReanudar.Enabled);
     t().mnuReanudar.Activate();
     EXPECT_FALSE(s.modal.abiertos.contains(QStringLiteral("frmReanudar")));
