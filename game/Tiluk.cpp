@@ -301,8 +301,11 @@ void Tiluk::Form_Load() {
 }
 
 void Tiluk::LeerÚltimo() {
-    // A missing or damaged count means no saved games.
-    último = registros::LeerContador(registros::kUltimo).value_or(0);
+    // A missing or damaged count means no saved games; a count that ran ahead of the saved
+    // games' file counts only the games it holds.
+    último =
+        registros::LeerCuentaViva<registros::RegGuardada>(registros::kUltimo, registros::kGuardar)
+            .value_or(0);
 }
 
 void Tiluk::mnuSalir_Click() {

@@ -312,6 +312,25 @@ TEST_F(ReanudarTest, ACountAheadOfItsFileListsOnlyWhatTheFileHolds) {
     EXPECT_TRUE(t().fSinPartida);
 }
 
+TEST_F(ReanudarTest, TheMenuCountsOnlySavedGamesTheFileHolds) {
+    struct Caso {
+        QByteArray cuenta;
+        int registros;
+        bool activo;
+    };
+    const Caso casos[] = {
+        {" 2 \r\n", 2, true}, {" 3 \r\n", 0, false}, {"", 2, false},
+        {"x", 2, false},      {"-1", 2, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cuenta.constData());
+        escribir(registros::kGuardar, QByteArray(c.registros * 65, ' '));
+        escribir(registros::kUltimo, c.cuenta);
+        reiniciar();
+        EXPECT_EQ(t().mnuReanudar.Enabled, c.activo);
+    }
+}
+
 TEST_F(ReanudarTest, AResumeWhoseRemovalFailsDoesNotStart) {
     ponerGuardadas({ana(), bea(), carlos()});
     const QByteArray antes = leer(registros::kGuardar);
