@@ -159,6 +159,11 @@ class Tiluk : public plataforma::Form {
     void GuardarÚltima();
     void ComprobarEscritura();
 
+    // The rules and about screens, and the link to the dictionary.
+    void mnuNormas_Click();
+    void mnuAcerca_Click();
+    void cmdDravolinta_Click();
+
     // A trapped failure of a data file: the error label shows and the word clock will end
     // the program. `alFrente` brings the label in front of the other controls.
     void ErrorDeArchivo(bool alFrente);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "media/Ayuda.h"
 #include "media/Bmp.h"
 #include "media/Canciones.h"
 #include "media/Escenario.h"
@@ -41,6 +42,10 @@ std::vector<Imagen> ArteDeLasVentanas() {
     arte.push_back({"nivelPicture1.png", medios::TilukSaludando()});
     arte.push_back({"puntos.png", medios::Puntos()});
     arte.push_back({"puntosPicPuntos.png", medios::PuntosFicha()});
+    arte.push_back({"normas.png", medios::Normas()});
+    arte.push_back({"acerca.png", medios::Acerca()});
+    arte.push_back({"acercaPicAcerca.png", medios::AcercaFicha()});
+    arte.push_back({"acercaPubli.png", medios::AcercaPublicidad()});
     return arte;
 }
 
