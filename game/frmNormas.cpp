@@ -22,6 +22,8 @@ struct Sitio {
     double tamaño;
 };
 
+// Our sans serif is a little wider than the one the page was drawn for: a few texts take one
+// line more, so the right column starts with the others and some labels are a line taller.
 constexpr Sitio kSitios[] = {
     {1, 2580, 210, 5085, 645, Estilo::Título, 24},
     {3, 450, 1170, 1425, 285, Estilo::Encabezado, 9.75},
@@ -40,15 +42,15 @@ constexpr Sitio kSitios[] = {
     {15, 3840, 3270, 705, 225, Estilo::Encabezado, 8.25},
     {16, 4050, 3570, 2505, 855, Estilo::Cuerpo, 8.25},
     {17, 3840, 4500, 1035, 225, Estilo::Encabezado, 8.25},
-    {18, 4050, 4800, 2505, 765, Estilo::Cuerpo, 8.25},
+    {18, 4050, 4800, 2505, 780, Estilo::Cuerpo, 8.25},
     {19, 3840, 5730, 675, 225, Estilo::Encabezado, 8.25},
-    {20, 4050, 6030, 2505, 765, Estilo::Cuerpo, 8.25},
-    {21, 7230, 3300, 1035, 225, Estilo::Encabezado, 8.25},
-    {22, 7440, 3600, 2505, 2175, Estilo::Cuerpo, 8.25},
+    {20, 4050, 6030, 2505, 780, Estilo::Cuerpo, 8.25},
+    {21, 7230, 3270, 1035, 225, Estilo::Encabezado, 8.25},
+    {22, 7440, 3540, 2505, 2175, Estilo::Cuerpo, 8.25},
     {24, 7230, 5700, 1395, 225, Estilo::Encabezado, 8.25},
     {23, 7440, 6000, 2505, 795, Estilo::Cuerpo, 8.25},
-    {26, 7230, 6960, 1575, 225, Estilo::Encabezado, 8.25},
-    {25, 7440, 7260, 2505, 405, Estilo::Cuerpo, 8.25},
+    {26, 7230, 6900, 1575, 225, Estilo::Encabezado, 8.25},
+    {25, 7440, 7200, 2505, 585, Estilo::Cuerpo, 8.25},
 };
 
 // A label's text, with the blanks in front that leave room for its heading.

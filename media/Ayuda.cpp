@@ -182,8 +182,9 @@ QImage Acerca() {
     Azar azar(61);
     // Soft rays from the letter tiles, under the panels.
     Rayos(p, QPointF(152, 196), 360, 30, QColor(255, 204, 150), QRectF(0, 0, ancho, alto));
-    // The panels: title and version; the words above the tiles; the middle texts.
-    Panel(p, QRectF(58, 14, 189, 84));
+    // The panels: title and version, above the blue line; the words above the tiles; the
+    // middle texts.
+    Panel(p, QRectF(58, 14, 189, 76));
     Panel(p, QRectF(58, 104, 189, 64));
     Panel(p, QRectF(58, 228, 189, 153));
     // Sparkles beside the advert and in the lower corners.
