@@ -95,6 +95,7 @@ void frmAcerca::Design() {
     picPubli1.SetPicture(plataforma::ArtPicture(QStringLiteral("acercaPubli.png")));
     picPubli1.BackColor = kNaranjaClaro;
     picPubli1.ToolTipText = QString::fromUtf16(kEnlaceA) + DireccionWeb;
+    picPubli1.MousePointer = plataforma::Control::Pointer::Hand;
     picPubli1.Visible = true;
 }
 

@@ -131,6 +131,8 @@ TEST(Ayuda, TheHelpMenuOpensTheScreensAndTheAdvertOpensTheDictionary) {
                 if (&f == &p.frmAcerca) {
                     QWidget* anuncio = v->widgetFor(p.frmAcerca.picPubli1);
                     vistos << anuncio->toolTip();
+                    EXPECT_EQ(anuncio->cursor().shape(), Qt::PointingHandCursor);
+                    EXPECT_EQ(v->widgetFor(p.frmAcerca.Label14)->cursor().shape(), Qt::ArrowCursor);
                     QTest::mouseClick(anuncio, Qt::LeftButton, Qt::NoModifier, QPoint(90, 30));
                 }
                 QTest::keyClick(v, Qt::Key_Escape);
