@@ -69,7 +69,7 @@ void frmAcerca::Design() {
     Información(Label1, 330, 555, 0, {QStringLiteral("Arial"), 15.75, true});
     Información(Label2, 960, 285, 1, {QStringLiteral("MS Sans Serif"), 9.75, true});
     Información(Label3, 1620, 435, 2, kNegrita);
-    Información(Label4, 2100, 435, 3, kNegrita);
+    Información(Label4, 2100, 420, 3, kNegrita);
     Información(Label5, 3480, 1155, 4, {QStringLiteral("MS Sans Serif"), 9.75, true});
     Información(Label6, 4770, 855, 5, kNegrita);
 

@@ -117,9 +117,14 @@ void frmNormas::Design() {
                        c::Blanco, kAzulOscuro);
                 break;
             case Estilo::Modo:
-            case Estilo::Cuerpo:
                 Rótulo(Etiqueta(s.etiqueta), s.left, s.top, s.width, s.height, texto, letra,
                        c::Negro, kAmarilloPálido);
+                break;
+            case Estilo::Cuerpo:
+                // Clear, so that no corner of a text covers the rounded border of its box.
+                Rótulo(Etiqueta(s.etiqueta), s.left, s.top, s.width, s.height, texto, letra,
+                       c::Negro, kAmarilloPálido);
+                Etiqueta(s.etiqueta).Transparent = true;
                 break;
         }
     }

@@ -73,6 +73,15 @@ void Interrogacion(QPainter& p, QPointF arriba, double alto, const QColor& color
     p.drawEllipse(arriba + QPointF(0, alto * 0.95), alto * 0.09, alto * 0.09);
 }
 
+// A green letter tile with a red question mark, as the play's letter boxes.
+void Ficha(QPainter& p, const QRectF& r) {
+    p.setPen(QPen(QColor(30, 123, 50), 1.5));
+    p.setBrush(QColor(60, 176, 67));
+    p.drawRoundedRect(r, 4, 4);
+    Interrogacion(p, QPointF(r.center().x(), r.top() + r.height() * 0.18), r.height() * 0.6,
+                  QColor(232, 30, 30));
+}
+
 // An open book seen from above, its pages lined with words, in `r`.
 void Libro(QPainter& p, const QRectF& r) {
     const double medio = r.center().x();
@@ -159,15 +168,18 @@ QImage Normas() {
     p.setRenderHint(QPainter::Antialiasing, true);
     Azar azar(60);
     // A burst of light behind the title, fading before the introduction box.
-    Rayos(p, QPointF(342, 36), 420, 36, QColor(255, 206, 152), QRectF(0, 0, ancho, 72));
+    Rayos(p, QPointF(342, 36), 420, 36, QColor(255, 214, 162), QRectF(0, 0, ancho, 72));
     QLinearGradient funde(QPointF(0, 50), QPointF(0, 72));
     funde.setColorAt(0.0, QColor(255, 192, 128, 0));
     funde.setColorAt(1.0, kNaranja);
     p.fillRect(QRectF(0, 50, ancho, 22), funde);
-    for (QPointF c : {QPointF(100, 20), QPointF(140, 48), QPointF(560, 22), QPointF(590, 50)})
-        Estrella(p, c, 5 + azar.Entre(0, 3), QColor(255, 230, 120), azar.Entre(0, 72));
-    Destello(p, QPointF(82, 52), 6);
-    Destello(p, QPointF(604, 12), 5);
+    // Letter tiles that hide a question, as the game's tiles hide the key word.
+    for (double x : {76.0, 108.0, 140.0, 520.0, 552.0, 584.0})
+        Ficha(p, QRectF(x, 18 + (static_cast<int>(x) % 3) * 4, 24, 30));
+    Destello(p, QPointF(70, 60), 5);
+    Destello(p, QPointF(612, 12), 5);
+    Estrella(p, QPointF(166, 14), 5, QColor(255, 230, 120), azar.Entre(0, 72));
+    Estrella(p, QPointF(516, 62), 5, QColor(255, 230, 120), azar.Entre(0, 72));
     // Under the middle box, on either side of ACEPTAR: a few sparkles.
     Destello(p, QPointF(268, 500), 5);
     Destello(p, QPointF(424, 496), 5);
@@ -184,9 +196,9 @@ QImage Acerca() {
     Rayos(p, QPointF(152, 196), 360, 30, QColor(255, 204, 150), QRectF(0, 0, ancho, alto));
     // The panels: title and version, above the blue line; the words above the tiles; the
     // middle texts.
-    Panel(p, QRectF(58, 14, 189, 76));
-    Panel(p, QRectF(58, 104, 189, 64));
-    Panel(p, QRectF(58, 228, 189, 153));
+    Panel(p, QRectF(55, 14, 195, 76));
+    Panel(p, QRectF(55, 104, 195, 66));
+    Panel(p, QRectF(55, 228, 195, 153));
     // Sparkles beside the advert and in the lower corners.
     Destello(p, QPointF(34, 420), 6);
     Destello(p, QPointF(272, 430), 6);
