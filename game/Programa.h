@@ -8,6 +8,7 @@
 #include "game/frmPresenta.h"
 #include "game/frmPuntos.h"
 #include "platform/services/Services.h"
+#include "records/Registros.h"
 #include "vocabulary/frmCastellano.h"
 #include "vocabulary/frmInglés.h"
 
@@ -29,4 +30,6 @@ class Programa {
     juego::frmAcerca frmAcerca;
     vocabulario::frmCastellano frmCastellano;
     vocabulario::frmInglés frmInglés;
+    // The record buffers of the data files, zero bytes until first used.
+    registros::Búferes Búferes;
 };

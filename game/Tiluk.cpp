@@ -305,9 +305,9 @@ void Tiluk::mnuSalir_Click() {
     servicios.end.End();
 }
 
-void Tiluk::ErrorDeArchivo(bool alFrente) {
+void Tiluk::ErrorDeArchivo(registros::OperaciónAtrapada operación) {
     lblMensajeError.Visible = true;
-    if (alFrente) lblMensajeError.ZOrder();
+    if (registros::ErrorAlFrente(operación)) lblMensajeError.ZOrder();
     fSalirError = true;
 }
 

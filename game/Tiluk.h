@@ -10,6 +10,7 @@
 #include "platform/model/MMControl.h"
 #include "platform/model/Menu.h"
 #include "platform/model/Timer.h"
+#include "records/FallaAtrapada.h"
 
 class Programa;
 
@@ -164,9 +165,10 @@ class Tiluk : public plataforma::Form {
     void mnuAcerca_Click();
     void cmdDravolinta_Click();
 
-    // A trapped failure of a data file: the error label shows and the word clock will end
-    // the program. `alFrente` brings the label in front of the other controls.
-    void ErrorDeArchivo(bool alFrente);
+    // The road of every trapped failure of a data file: the error label shows (in front of
+    // the other controls where the operation asks for it), the save dialog closes when it was
+    // saving, and the word clock will end the program. The caller runs nothing after it.
+    void ErrorDeArchivo(registros::OperaciónAtrapada operación);
 
     // Controls, back to front.
     ControlArray<Image, 6> picFondo{*this, QStringLiteral("picFondo")};
