@@ -52,12 +52,8 @@ void frmAcerca::Design() {
     BackColor = kNaranjaClaro;
     Picture = plataforma::ArtPicture(QStringLiteral("acerca.png"));
     constexpr int kAlturas[] = {180, 1350, 3540, 4710};
-    for (int i = 1; i <= 8; ++i) {
-        picAcerca[i].Move(i <= 4 ? 180 : 3780, kAlturas[(i - 1) % 4], 615, 960);
-        picAcerca[i].SetPicture(plataforma::ArtPicture(QStringLiteral("acercaPicAcerca.png")));
-        picAcerca[i].BackColor = kNaranjaClaro;
-        picAcerca[i].Visible = true;
-    }
+    for (int i = 1; i <= 8; ++i)
+        FichaAyuda(picAcerca[i], i <= 4 ? 180 : 3780, kAlturas[(i - 1) % 4]);
     Line1.X1 = 1200;
     Line1.Y1 = 1470;
     Line1.X2 = 3390;

@@ -92,13 +92,8 @@ void frmNormas::Design() {
     ClientHeight = 8025;
     BackColor = kNaranjaClaro;
     Picture = plataforma::ArtPicture(QStringLiteral("normas.png"));
-    int i = 0;
-    for (plataforma::PictureBox* p : {&Picture1, &Picture2}) {
-        p->Move(i++ == 0 ? 330 : 9270, 60, 615, 960);
-        p->SetPicture(plataforma::ArtPicture(QStringLiteral("acercaPicAcerca.png")));
-        p->BackColor = kNaranjaClaro;
-        p->Visible = true;
-    }
+    FichaAyuda(Picture1, 330, 60);
+    FichaAyuda(Picture2, 9270, 60);
     Caja(Shape1, 240, 1080, 9765, 1905);
     Caja(Shape2, 240, 3090, 3105, 4785);
     Caja(Shape3, 3630, 3090, 3105, 3975);

@@ -1,5 +1,6 @@
 #include "media/Ayuda.h"
 
+#include <QConicalGradient>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,8 +16,6 @@ namespace medios {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // The light orange of the game's dialogs, and the ink of every outline.
 const QColor kNaranja(255, 192, 128);
 const QColor kTinta(58, 34, 22);
@@ -30,22 +29,20 @@ QImage Lienzo(int ancho, int alto, const QColor& fondo) {
     return i;
 }
 
-// Rays from `centro`, alternating with the background, inside `recorte`.
-void Rayos(QPainter& p, QPointF centro, double radio, int cuantos, const QColor& color,
-           const QRectF& recorte) {
-    p.save();
-    p.setClipRect(recorte);
-    p.setPen(Qt::NoPen);
-    p.setBrush(color);
-    for (int i = 0; i < cuantos; ++i) {
-        const double a0 = 2 * kPi * i / cuantos, a1 = a0 + kPi / cuantos;
-        QPainterPath rayo(centro);
-        rayo.lineTo(centro + QPointF(std::cos(a0), std::sin(a0)) * radio);
-        rayo.lineTo(centro + QPointF(std::cos(a1), std::sin(a1)) * radio);
-        rayo.closeSubpath();
-        p.drawPath(rayo);
+// A burst of `cuantos` rays of `color` turning around `centro`, over `zona`: a conical
+// gradient whose stops switch between the colour and clear, with a pixel-soft edge.
+void Resplandor(QPainter& p, QPointF centro, int cuantos, const QColor& color, const QRectF& zona) {
+    QConicalGradient g(centro, 0);
+    const QColor claro(color.red(), color.green(), color.blue(), 0);
+    const double paso = 1.0 / cuantos, borde = paso * 0.04;
+    for (int k = 0; k < cuantos; ++k) {
+        g.setColorAt(k * paso, claro);
+        g.setColorAt(k * paso + borde, color);
+        g.setColorAt((k + 0.5) * paso - borde, color);
+        g.setColorAt((k + 0.5) * paso, claro);
     }
-    p.restore();
+    g.setColorAt(1.0, claro);
+    p.fillRect(zona, g);
 }
 
 // A cream panel with a soft shadow and a warm border.
@@ -168,7 +165,7 @@ QImage Normas() {
     p.setRenderHint(QPainter::Antialiasing, true);
     Azar azar(60);
     // A burst of light behind the title, fading before the introduction box.
-    Rayos(p, QPointF(342, 36), 420, 36, QColor(255, 214, 162), QRectF(0, 0, ancho, 72));
+    Resplandor(p, QPointF(342, 36), 36, QColor(255, 214, 162), QRectF(0, 0, ancho, 72));
     QLinearGradient funde(QPointF(0, 50), QPointF(0, 72));
     funde.setColorAt(0.0, QColor(255, 192, 128, 0));
     funde.setColorAt(1.0, kNaranja);
@@ -193,7 +190,7 @@ QImage Acerca() {
     p.setRenderHint(QPainter::Antialiasing, true);
     Azar azar(61);
     // Soft rays from the letter tiles, under the panels.
-    Rayos(p, QPointF(152, 196), 360, 30, QColor(255, 204, 150), QRectF(0, 0, ancho, alto));
+    Resplandor(p, QPointF(152, 196), 30, QColor(255, 204, 150), QRectF(0, 0, ancho, alto));
     // The panels: title and version, above the blue line; the words above the tiles; the
     // middle texts.
     Panel(p, QRectF(55, 14, 195, 76));
@@ -213,12 +210,13 @@ QImage AcercaFicha() {
     QImage i = Lienzo(41, 64, kNaranja);
     QPainter p(&i);
     p.setRenderHint(QPainter::Antialiasing, true);
+    // A card with a dark edge and a white rim.
     const QRectF r(0, 0, 41, 64);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kTinta);
-    p.drawRoundedRect(r, 4, 4);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
+    p.setPen(QPen(Qt::white, 2.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r.adjusted(2.5, 2.5, -2.5, -2.5), 2, 2);
+    p.setPen(QPen(kTinta, 1.5));
+    p.drawRoundedRect(r.adjusted(0.75, 0.75, -0.75, -0.75), 4, 4);
     const QRectF dentro = r.adjusted(3.5, 3.5, -3.5, -3.5);
     p.save();
     p.setClipRect(dentro);
