@@ -40,6 +40,12 @@ plataforma::Label& frmAcerca::FichaLetra(int i) {
     return *fichas[i];
 }
 
+std::int16_t& frmAcerca::ContadorDe(int i) {
+    std::int16_t* const contadores[] = {&Contador9, &Contador10, &Contador11, &Contador12,
+                                        &Contador13};
+    return *contadores[i];
+}
+
 plataforma::Shape& frmAcerca::FondoLetra(int i) {
     plataforma::Shape* const fondos[] = {&Shape1, &Shape2, &Shape3, &Shape4, &Shape5};
     return *fondos[i];
@@ -96,11 +102,11 @@ void frmAcerca::Design() {
 }
 
 void frmAcerca::Form_Load() {
-    Contador.fill(1);
+    for (int i = 0; i < 5; ++i) ContadorDe(i) = 1;
 }
 
 void frmAcerca::PasarFicha(int i) {
-    auto& contador = Contador[static_cast<std::size_t>(i)];
+    std::int16_t& contador = ContadorDe(i);
     contador = static_cast<std::int16_t>(contador % 6 + 1);
     FichaLetra(i).Caption = QString::fromUtf16(kPalabrasAcerca[contador - 1]).mid(i, 1);
     SonarTecla();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "platform/model/ControlArray.h"
@@ -27,8 +26,12 @@ class frmAcerca : public plataforma::Form {
     void picPubli1_Click();
     void cmdAceptar_Click() { Unload(); }
 
-    // Contador9 to Contador13: the word, 1 to 6, that each tile shows its letter of.
-    std::array<std::int16_t, 5> Contador{1, 1, 1, 1, 1};
+    // One counter a tile, Label9 to Label13: the word, 1 to 6, whose letter the tile shows.
+    std::int16_t Contador9 = 1;
+    std::int16_t Contador10 = 1;
+    std::int16_t Contador11 = 1;
+    std::int16_t Contador12 = 1;
+    std::int16_t Contador13 = 1;
 
     plataforma::ControlArray<plataforma::PictureBox, 8> picAcerca{*this,
                                                                   QStringLiteral("picAcerca")};
@@ -63,6 +66,7 @@ class frmAcerca : public plataforma::Form {
     // and the key clicks.
     void PasarFicha(int i);
     plataforma::Label& FichaLetra(int i);
+    std::int16_t& ContadorDe(int i);
     plataforma::Shape& FondoLetra(int i);
 
     Programa& p_;

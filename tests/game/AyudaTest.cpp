@@ -20,6 +20,10 @@ class AyudaTest : public Partida {
         }
         return r;
     }
+    std::array<int, 5> contadores() {
+        const auto& a = acerca();
+        return {a.Contador9, a.Contador10, a.Contador11, a.Contador12, a.Contador13};
+    }
     void pulsar(plataforma::Label& ficha, int veces) {
         for (int i = 0; i < veces; ++i) ficha.Click();
     }
@@ -92,7 +96,7 @@ TEST_F(AyudaTest, TheTilesStepThroughTheSixWordsAndRoundAgain) {
     pulsar(acerca().Label11, 2);
     pulsar(acerca().Label13, 5);
     EXPECT_EQ(fila(), QStringLiteral("TIEUA"));
-    EXPECT_EQ(acerca().Contador, (std::array<std::int16_t, 5>{1, 1, 3, 1, 6}));
+    EXPECT_EQ(contadores(), (std::array<int, 5>{1, 1, 3, 1, 6}));
     pulsar(acerca().Label13, 1);
     EXPECT_EQ(fila(), QStringLiteral("TIEUK"));
 
@@ -100,7 +104,7 @@ TEST_F(AyudaTest, TheTilesStepThroughTheSixWordsAndRoundAgain) {
     acerca().Unload();
     acerca().Load();
     EXPECT_EQ(fila(), QStringLiteral("TILUK"));
-    EXPECT_EQ(acerca().Contador, (std::array<std::int16_t, 5>{1, 1, 1, 1, 1}));
+    EXPECT_EQ(contadores(), (std::array<int, 5>{1, 1, 1, 1, 1}));
 }
 
 TEST_F(AyudaTest, EveryTileClickPlaysTheKeyClickWithSoundOnOrOff) {

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 #include "ViewTestSupport.h"
@@ -153,8 +154,11 @@ TEST(Ayuda, TheHelpMenuOpensTheScreensAndTheAdvertOpensTheDictionary) {
     EXPECT_EQ(s.web.opened, QStringList{juego::DireccionWeb});
 
     // The main window's link button, clicked as a player clicks it.
-    QWidget* boton = main.widgetFor(p.Tiluk.cmdDravolinta);
+    auto* boton = qobject_cast<QPushButton*>(main.widgetFor(p.Tiluk.cmdDravolinta));
     ASSERT_NE(boton, nullptr);
+    // It shows the whole address, with room to spare.
+    EXPECT_EQ(boton->text(), QStringLiteral("https://dle.rae.es/"));
+    EXPECT_LE(QFontMetrics(boton->font()).horizontalAdvance(boton->text()) + 8, boton->width());
     QTest::mouseClick(boton, Qt::LeftButton, Qt::NoModifier, QPoint(20, 8));
     EXPECT_EQ(s.web.opened, (QStringList{juego::DireccionWeb, juego::DireccionWeb}));
 }
