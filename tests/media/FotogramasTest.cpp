@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -110,6 +111,34 @@ TEST(FotogramasDeTiluk, ElQuePisaLaRepisaTocaLaUltimaFilaYElDelSaltoNo) {
             EXPECT_EQ(ultimaPintada, i.height() - 1);
         else
             EXPECT_LT(ultimaPintada, i.height() - 1) << "in the air";
+    }
+}
+
+TEST(FotogramasDeTiluk, AbajoDelPrecipicioCabeEnLoQueLaVentanaMuestra) {
+    // Picture1 (212 x 223) stands partly outside the 794 x 548 window at each step of the
+    // fall and the anger; what he does must lie in the part the window shows.
+    const struct {
+        const char* nombre;
+        int left, top;  // twips
+    } pasos[] = {{"Tiluk8.bmp", 9060, 5310},  {"Tiluk13.bmp", 9660, 5410},
+                 {"Tiluk15.bmp", 9300, 6610}, {"Tiluk16.bmp", 9760, 5410},
+                 {"Tiluk14.bmp", 9460, 5410}, {"Tiluk17.bmp", 10600, 5410}};
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.nombre);
+        const QImage i = QImage(QString::fromStdString(lector::RutaEnElJuego(paso.nombre)), "BMP")
+                             .convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(i.isNull());
+        const int anchoVisto = (11910 - paso.left) / 15;
+        const int altoVisto = (8220 - paso.top) / 15;
+        int derecha = -1, abajo = -1;
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x)
+                if (!Cerca(i.pixel(x, y), 255, 255, 255, 24)) {
+                    derecha = std::max(derecha, x);
+                    abajo = std::max(abajo, y);
+                }
+        EXPECT_LT(derecha, anchoVisto);
+        EXPECT_LT(abajo, altoVisto);
     }
 }
 
