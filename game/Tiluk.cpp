@@ -65,6 +65,9 @@ Tiluk::Tiluk(Programa& programa) : Form(programa.servicios, QStringLiteral("Tilu
     mnuCasteHonor.Click = [this] { mnuCasteHonor_Click(); };
     mnuInglésHonor.Click = [this] { mnuInglésHonor_Click(); };
     mnuCasteoInglésHonor.Click = [this] { mnuCasteoInglésHonor_Click(); };
+    mnuNormas.Click = [this] { mnuNormas_Click(); };
+    mnuAcerca.Click = [this] { mnuAcerca_Click(); };
+    cmdDravolinta.Click = [this] { cmdDravolinta_Click(); };
     cmdMostrar.Click = [this] { cmdMostrar_Click(); };
     cmdOcultar.Click = [this] { cmdOcultar_Click(); };
     for (int i = 1; i <= 27; ++i) lblTecla[i].Click = [this, i] { lblTecla_Click(i); };
