@@ -19,6 +19,7 @@
 #include "platform/qt/LineView.h"
 #include "platform/qt/ListBoxView.h"
 #include "platform/qt/MenuBarView.h"
+#include "platform/qt/OwnerWindow.h"
 #include "platform/qt/PictureView.h"
 #include "platform/qt/ShapeView.h"
 #include "platform/qt/TextBoxView.h"
@@ -138,10 +139,10 @@ void FormView::place() {
 }
 
 QPoint FormView::fixedPlace() const {
-    // A fixed place counts from the top left of the window that opens this one: the layouts
-    // were drawn over a main window that filled the screen.
-    const QPoint origin =
-        parentWidget() != nullptr ? parentWidget()->window()->frameGeometry().topLeft() : QPoint();
+    // A fixed place counts from the top left of the main window this one belongs to: the
+    // layouts were drawn over a main window that filled the screen.
+    QWidget* main = RootWindow(parentWidget());
+    const QPoint origin = main != nullptr ? main->frameGeometry().topLeft() : QPoint();
     return origin + QPoint(Pixels(left_), Pixels(top_));
 }
 

@@ -71,22 +71,17 @@ void LabelView::sync() {
 }
 
 void LabelView::mousePressEvent(QMouseEvent* e) {
-    pressed_ = e->button() == Qt::LeftButton;
-    e->accept();
+    clicks_.press(*e);
 }
 
 void LabelView::mouseReleaseEvent(QMouseEvent* e) {
-    e->accept();
-    const bool click =
-        pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
+    const bool click = clicks_.release(*e, *this);
     if (click) deliverClick();
 }
 
 // The second press of a double click is no new click.
 void LabelView::mouseDoubleClickEvent(QMouseEvent* e) {
-    pressed_ = false;
-    e->accept();
+    clicks_.doubleClick(*e);
 }
 
 }  // namespace plataforma

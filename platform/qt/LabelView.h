@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "platform/model/Controls.h"
+#include "platform/qt/ClickTracker.h"
 #include "platform/qt/ControlView.h"
 
 namespace plataforma {
@@ -23,7 +24,7 @@ class LabelView : public QLabel, public ControlView {
 
   private:
     Label& label_;
-    bool pressed_ = false;
+    ClickTracker clicks_;
     struct Applied {
         bool first = true;
         QString caption;
