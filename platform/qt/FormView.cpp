@@ -83,6 +83,7 @@ FormView::FormView(Form& form, Delivery& delivery, QWidget* parent, bool dialog)
     if (!form.Menus.empty()) {
         menus_ = new MenuBarView(form.Menus, delivery, this);
         layout->setMenuBar(menus_);
+        menus_->installEventFilter(this);
     }
     surface_ = new FormSurface(form, delivery, this);
     layout->addWidget(surface_);
@@ -185,6 +186,19 @@ bool FormView::deliverKey(const QKeyEvent& e) {
     return !(inList && MovesThroughList(key));
 }
 
+bool FormView::barKey(const QKeyEvent& e) {
+    // After Esc closed a menu, the bar keeps the keyboard and would take a plain letter for a
+    // menu's mnemonic: the letter is the player's, and the bar leaves its keyboard mode.
+    // Alt with a letter, the arrows, Enter and Esc stay the bar's.
+    if (e.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) return false;
+    const int code = AnsiKeyCode(e);
+    if (code < 0x20) return false;
+    menus_->setActiveAction(nullptr);
+    menus_->clearFocus();
+    if (QApplication::focusWidget() == nullptr) surface_->setFocus(Qt::OtherFocusReason);
+    return deliverKey(e);
+}
+
 void FormView::deliverCommittedText(const QString& text) {
     Form& form = form_;
     Delivery& d = delivery_;
@@ -199,6 +213,10 @@ void FormView::deliverCommittedText(const QString& text) {
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == menus_) {
+        if (e->type() == QEvent::KeyPress) return barKey(*static_cast<QKeyEvent*>(e));
+        return QDialog::eventFilter(watched, e);
+    }
     switch (e->type()) {
         case QEvent::KeyPress:
             return deliverKey(*static_cast<QKeyEvent*>(e));
