@@ -178,6 +178,7 @@ TEST(Menus, LettersReachTheGameWhateverWasDoneWithTheMenus) {
     struct Way {
         const char* what;
         std::function<void()> open;
+        bool platformsOwn = false;  // F10 opens the bar only where the desktop's theme says so
     };
     const std::vector<Way> ways = {
         {"opened with the mouse",
@@ -190,12 +191,13 @@ TEST(Menus, LettersReachTheGameWhateverWasDoneWithTheMenus) {
          [&] {
              Key(view, Qt::Key_F10, QString());
              if (QApplication::focusWidget() == bar) Key(view, Qt::Key_Return, "\r");
-         }},
+         },
+         true},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.what);
         way.open();
-        if (QApplication::activePopupWidget() == nullptr) continue;  // F10 is the window system's
+        if (way.platformsOwn && QApplication::activePopupWidget() == nullptr) continue;
         EXPECT_EQ(QApplication::activePopupWidget(), juego);
         Key(view, Qt::Key_Escape, "\x1b");
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
