@@ -23,6 +23,7 @@
 #include "platform/qt/PictureView.h"
 #include "platform/qt/ShapeView.h"
 #include "platform/qt/TextBoxView.h"
+#include "platform/services/Services.h"
 
 namespace plataforma {
 
@@ -62,6 +63,12 @@ bool MovesThroughList(int key) {
         default:
             return false;
     }
+}
+
+// A character typed into a box that no data file could hold.
+bool RefusedInBox(const QString& text, const TextBoxView* box) {
+    return box != nullptr && !text.isEmpty() && text.at(0).unicode() >= 0x20 &&
+           text.at(0).unicode() != 0x7F;
 }
 
 }  // namespace
@@ -172,6 +179,11 @@ bool FormView::deliverKey(const QKeyEvent& e) {
     Delivery& d = delivery_;
     if (!form.IsLoaded()) return true;
     const int code = AnsiKeyCode(e);
+    const bool typed = !(e.modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+    if (code < 0 && typed && RefusedInBox(e.text(), focusedBox())) {
+        form.servicios.dialogs.beep();
+        return true;
+    }
     if (code >= 0) {
         TextBoxView* box = focusedBox();
         form.KeyPress(static_cast<std::int16_t>(code), box != nullptr ? &box->box() : nullptr);
@@ -205,6 +217,7 @@ void FormView::deliverCommittedText(const QString& text) {
     if (!form.IsLoaded()) return;
     for (QChar c : text) {
         const int code = CodigoAnsi(c);
+        if (code < 0 && RefusedInBox(QString(c), focusedBox())) form.servicios.dialogs.beep();
         if (code < 0x20 || !form.IsLoaded()) continue;
         TextBoxView* box = focusedBox();
         form.KeyPress(static_cast<std::int16_t>(code), box != nullptr ? &box->box() : nullptr);
