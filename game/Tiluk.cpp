@@ -98,6 +98,7 @@ void Tiluk::Design() {
     BackColor = c::Blanco;
     Picture = ArtPicture(QStringLiteral("fondo.png"));
     KeyPreview = true;
+    MinButton = true;  // the window can be minimised, never maximised
 
     for (int i = 1; i <= 6; ++i) {
         picFondo[i].Move(30, 2985, 8550, i == 4 || i == 6 ? 5415 : 5400);
