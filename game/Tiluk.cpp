@@ -130,6 +130,7 @@ void Tiluk::Design() {
     picTiluk.ToolTipText.clear();
 
     Rótulo(lblComentario, 2610, 0, 3045, 1995, {}, kSans12, c::Negro, c::Blanco);
+    lblComentario.Visible = false;  // a blank white box over the sky until a word's comment
     Rótulo(Label4, 240, 3240, 1395, 495, QStringLiteral("Fallos:"), kSans135, c::Negro, c::Blanco);
     Label4.Transparent = true;
     for (int i = 1; i <= 7; ++i) {
