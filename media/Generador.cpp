@@ -39,6 +39,7 @@ std::vector<Imagen> ArteDeLasVentanas() {
     arte.push_back({"icono.png", medios::Icono()});
     arte.push_back({"nivel.png", medios::Nivel()});
     arte.push_back({"nivelPicture1.png", medios::TilukSaludando()});
+    arte.push_back({"nombre.png", medios::Nombre()});
     arte.push_back({"puntos.png", medios::Puntos()});
     arte.push_back({"puntosPicPuntos.png", medios::PuntosFicha()});
     return arte;
