@@ -115,9 +115,8 @@ void Tiluk::SiguientePalabra() {
     lblTapa1.Visible = castellano;
     lblTapa2.Visible = !castellano;
 
-    const int palabrasPorNivel = fTresNiveles ? 10 : 5;
-    NúmNivel = static_cast<std::int16_t>((NúmPalabra - 1) / palabrasPorNivel + 1);
-    const bool primeraDelNivel = (NúmPalabra - 1) % palabrasPorNivel == 0;
+    NúmNivel = NivelDePalabra();
+    const bool primeraDelNivel = (NúmPalabra - 1) % PalabrasPorNivel() == 0;
     switch ((NúmNivel - 1) % 3) {
         case 0:
             PistaPrimeraYÚltima();
@@ -150,6 +149,10 @@ void Tiluk::SiguientePalabra() {
     lblComentario.Caption = picTiluk.ToolTipText;
     tmrTiempo.Enabled = true;
     if (NúmPalabra == 8) ComprobarEscritura();
+}
+
+std::int16_t Tiluk::NivelDePalabra() const {
+    return static_cast<std::int16_t>((NúmPalabra - 1) / PalabrasPorNivel() + 1);
 }
 
 void Tiluk::CambiarFondo() {

@@ -18,5 +18,11 @@ void Tiluk::ComentarioAngustia() {
 void Tiluk::ComentarioAngustiaPlural() {
     picTiluk.ToolTipText.clear();
 }
+void Tiluk::ComentarioCaída() {
+    Picture1.ToolTipText.clear();
+}
+void Tiluk::ComentarioCaídaPlural() {
+    Picture1.ToolTipText.clear();
+}
 
 }  // namespace juego

@@ -2,7 +2,6 @@
 #include "game/Sonidos.h"
 #include "game/Tiluk.h"
 #include "platform/services/Services.h"
-#include "records/Contadores.h"
 
 // Every failure pushes Tiluk one step; every game ends through the block at the end of
 // Empujador: a fall, the time limit, a save or a win.
@@ -111,8 +110,7 @@ void Tiluk::Empujador() {
                         &mnuCuatroMinutos}) {
         m->Enabled = true;
     }
-    // A missing or damaged count means no saved games.
-    último = registros::LeerContador(QStringLiteral("Ultimo.dat")).value_or(0);
+    LeerÚltimo();
     if (último != 0) mnuReanudar.Enabled = true;
     mnuGuardar.Enabled = false;
     ConsejoComodín();

@@ -6,6 +6,7 @@
 #include "game/frmPresenta.h"
 #include "game/frmPuntos.h"
 #include "platform/services/Services.h"
+#include "records/Registros.h"
 #include "vocabulary/frmCastellano.h"
 #include "vocabulary/frmInglés.h"
 
@@ -25,4 +26,6 @@ class Programa {
     juego::frmNombre frmNombre;
     vocabulario::frmCastellano frmCastellano;
     vocabulario::frmInglés frmInglés;
+    // The record buffers of the data files, zero bytes until first used.
+    registros::Búferes Búferes;
 };

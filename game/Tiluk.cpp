@@ -4,6 +4,7 @@
 #include "game/Diseno.h"
 #include "game/Programa.h"
 #include "game/Textos.h"
+#include "records/Archivos.h"
 #include "records/Contadores.h"
 
 namespace juego {
@@ -23,29 +24,9 @@ const Font kCourierComodin{QStringLiteral("Courier New"), 36, true};
 const Font kSans12{QStringLiteral("MS Sans Serif"), 12, true};
 const Font kSans135{QStringLiteral("MS Sans Serif"), 13.5, true};
 const Font kArial12{QStringLiteral("Arial"), 12, true};
-const Font kArial11{QStringLiteral("Arial"), 11.25, true};
 const Font kArial20{QStringLiteral("Arial"), 20.25, true};
 const Font kArial21{QStringLiteral("Arial"), 21.75, true};
 const Font kArial36{QStringLiteral("Arial"), 36, true};
-
-void Marco(Shape& s, int left, int top, int width, int height, Shape::Form outline,
-           plataforma::Color border, int borderWidth) {
-    s.Move(left, top, width, height);
-    s.Outline = outline;
-    s.BorderColor = border;
-    s.BorderWidth = borderWidth;
-    s.Filled = false;
-    s.Visible = true;
-}
-
-void Boton(CommandButton& b, int left, int top, int width, int height, const QString& caption) {
-    b.Move(left, top, width, height);
-    b.Caption = caption;
-    b.Font = kArial11;
-    b.BackColor = kVerde;
-    b.Visible = true;
-    b.Enabled = true;
-}
 
 }  // namespace
 
@@ -87,8 +68,21 @@ Tiluk::Tiluk(Programa& programa) : Form(programa.servicios, QStringLiteral("Tilu
     tmrTiempo.OnTimer = [this] { tmrTiempo_Timer(); };
     tmrComodín1.OnTimer = [this] { tmrComodín1_Timer(); };
     tmrComodín2.OnTimer = [this] { tmrComodín2_Timer(); };
+    SaltoTiluk1.OnTimer = [this] { SaltoTiluk1_Timer(); };
+    SaltoTiluk2.OnTimer = [this] { SaltoTiluk2_Timer(); };
+    SaltoTiluk3.OnTimer = [this] { SaltoTiluk3_Timer(); };
     AngustiaTiluk1.OnTimer = [this] { AngustiaTiluk1_Timer(); };
+    AngustiaTiluk2.OnTimer = [this] { AngustiaTiluk2_Timer(); };
     CaídaTiluk1.OnTimer = [this] { CaídaTiluk1_Timer(); };
+    CaídaTiluk2.OnTimer = [this] { CaídaTiluk2_Timer(); };
+    CaídaTiluk3.OnTimer = [this] { CaídaTiluk3_Timer(); };
+    CaídaTiluk4.OnTimer = [this] { CaídaTiluk4_Timer(); };
+    CaídaTiluk5.OnTimer = [this] { CaídaTiluk5_Timer(); };
+    EnfadoTiluk1.OnTimer = [this] { EnfadoTiluk1_Timer(); };
+    EnfadoTiluk2.OnTimer = [this] { EnfadoTiluk2_Timer(); };
+    EnfadoTiluk3.OnTimer = [this] { EnfadoTiluk3_Timer(); };
+    EnfadoTiluk4.OnTimer = [this] { EnfadoTiluk4_Timer(); };
+    EnfadoTiluk5.OnTimer = [this] { EnfadoTiluk5_Timer(); };
 }
 
 void Tiluk::Design() {
@@ -295,18 +289,22 @@ void Tiluk::Form_Load() {
     fReanudar = false;
     fGuardar = false;
     fFinPartida = false;
-    // A missing or damaged count means no saved games.
-    último = registros::LeerContador(QStringLiteral("Ultimo.dat")).value_or(0);
+    LeerÚltimo();
     if (último == 0) mnuReanudar.Enabled = false;
+}
+
+void Tiluk::LeerÚltimo() {
+    // A missing or damaged count means no saved games.
+    último = registros::LeerContador(registros::kUltimo).value_or(0);
 }
 
 void Tiluk::mnuSalir_Click() {
     servicios.end.End();
 }
 
-void Tiluk::ErrorDeArchivo(bool alFrente) {
+void Tiluk::ErrorDeArchivo(registros::OperaciónAtrapada operación) {
     lblMensajeError.Visible = true;
-    if (alFrente) lblMensajeError.ZOrder();
+    if (registros::ErrorAlFrente(operación)) lblMensajeError.ZOrder();
     fSalirError = true;
 }
 

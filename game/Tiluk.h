@@ -10,6 +10,7 @@
 #include "platform/model/MMControl.h"
 #include "platform/model/Menu.h"
 #include "platform/model/Timer.h"
+#include "records/FallaAtrapada.h"
 
 class Programa;
 
@@ -70,6 +71,7 @@ class Tiluk : public plataforma::Form {
     std::array<QString, 8> DíasSemana;  // 0-7, 1 = Sunday
     bool fComentReanudar = false;
     std::int16_t NúmAngustia = 0;
+    std::int16_t NúmSaltos = 0;
     QString Palabra;       // upper case, accents stripped: what letters are matched against
     QString PalabraPunto;  // as shown, accents kept, with its full stop
     QString Traducción;    // English words: a blank, the gloss and a full stop
@@ -147,21 +149,39 @@ class Tiluk : public plataforma::Form {
     void lblLetra_Click(int Index);
     void ComodínPalabra16();
 
-    // Tiluk's animations and comments, and the record of finished games: these come with
-    // their own screens; until then they leave the play as it is.
+    // Tiluk's animations: the jump, the anguish, the fall and the anger.
     void IniciarSalto();
+    void SaltoTiluk1_Timer();
+    void SaltoTiluk2_Timer();
+    void SaltoTiluk3_Timer();
     void AngustiaTiluk1_Timer();
+    void AngustiaTiluk2_Timer();
     void CaídaTiluk1_Timer();
+    void CaídaTiluk2_Timer();
+    void CaídaTiluk3_Timer();
+    void CaídaTiluk4_Timer();
+    void CaídaTiluk5_Timer();
+    void EnfadoTiluk1_Timer();
+    void EnfadoTiluk2_Timer();
+    void EnfadoTiluk3_Timer();
+    void EnfadoTiluk4_Timer();
+    void EnfadoTiluk5_Timer();
+
+    // Tiluk's comments, and the record of finished games: these come with their own screens;
+    // until then they leave the play as it is.
     void ComentarioPalabra();
     void ComentarioPalabraPlural();
     void ComentarioAngustia();
     void ComentarioAngustiaPlural();
+    void ComentarioCaída();
+    void ComentarioCaídaPlural();
     void GuardarÚltima();
     void ComprobarEscritura();
 
-    // A trapped failure of a data file: the error label shows and the word clock will end
-    // the program. `alFrente` brings the label in front of the other controls.
-    void ErrorDeArchivo(bool alFrente);
+    // The road of every trapped failure of a data file: the error label shows (in front of
+    // the other controls where the operation asks for it), the save dialog closes when it was
+    // saving, and the word clock will end the program. The caller runs nothing after it.
+    void ErrorDeArchivo(registros::OperaciónAtrapada operación);
 
     // Controls, back to front.
     ControlArray<Image, 6> picFondo{*this, QStringLiteral("picFondo")};
@@ -324,6 +344,13 @@ class Tiluk : public plataforma::Form {
     struct ModoJuego;
     void ElegirModo(const ModoJuego& m);
     void ElegirTiempo(std::int16_t minutos, const QString& texto, MenuItem& entrada);
+    // The count of saved games, read again from "Ultimo.dat" into `último`.
+    void LeerÚltimo();
+    // Five words a level in the six-level modes, ten in the three-level ones.
+    int PalabrasPorNivel() const { return fTresNiveles ? 10 : 5; }
+    std::int16_t NivelDePalabra() const;
+    // A letter already tried on this word: the status line says "Repetida.".
+    bool Repetida();
     void CambiarMúsica();
     // Steps of the letter road shared by typed and clicked keys, from hiding the comments on.
     void JuzgarLetra(int tecla);

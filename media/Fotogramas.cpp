@@ -341,11 +341,13 @@ QImage Tiluk13() {
     pose.cejas = Cejas::Preocupadas;
     pose.boca = Boca::Temblorosa;
     pose.chichon = true;
-    const QPointF cadera(54, suelo - 27);
-    Sombra(p, QPointF(82, suelo), 70, 5);
-    DibujarTiluk(p, pose, cadera);
-    const QPointF cabeza = CentroCabeza(pose, cadera);
-    const QPointF giro = cabeza + QPointF(4, -44);
+    // A little smaller than on the ledge: the window shows only 150 columns of this frame.
+    constexpr double escala = 0.88;
+    const QPointF cadera(45, suelo - 27 * escala);
+    Sombra(p, QPointF(64, suelo), 62, 5);
+    DibujarTiluk(p, pose, cadera, escala);
+    const QPointF cabeza = CentroCabeza(pose, cadera, escala);
+    const QPointF giro = cabeza + QPointF(4, -40);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(QColor(150, 150, 160), 1.4, Qt::DashLine));
@@ -362,10 +364,11 @@ QImage Tiluk13() {
 QImage Tiluk15() {
     QImage i = Lienzo(kAbajoAncho, kAbajoAlto);
     QPainter p(&i);
-    constexpr double escala = 0.85;
+    constexpr double escala = 0.8;
     Pose pose;
-    pose.piernaIzq = {-72, -28};
-    pose.piernaDer = {64, 26};
+    // Legs stretched out on the ground: the window shows only 107 rows of this frame.
+    pose.piernaIzq = {-84, -96};
+    pose.piernaDer = {84, 96};
     pose.brazoIzq = {-30, -10};
     pose.brazoDer = BrazoHacia(1, {26, -90});
     pose.brazosDelante = true;
@@ -374,8 +377,8 @@ QImage Tiluk15() {
     pose.cejas = Cejas::Enfadadas;
     pose.boca = Boca::Mueca;
     pose.chichon = true;
-    const QPointF cadera(84, 99);
-    Sombra(p, QPointF(84, 104), 60, 4);
+    const QPointF cadera(84, 97);
+    Sombra(p, QPointF(84, 101), 56, 4);
     DibujarTiluk(p, pose, cadera, escala);
     const QPointF cabeza = CentroCabeza(pose, cadera, escala);
     Estrella(p, cabeza + QPointF(-40, -22), 5, QColor(255, 214, 40), 12);
@@ -428,8 +431,8 @@ QImage Tiluk17() {
     pose.cejas = Cejas::Enfadadas;
     pose.boca = Boca::Mueca;
     pose.chichon = true;
-    const QPointF cadera = SobreElSuelo(pose, 44, suelo);
-    Sombra(p, QPointF(44, suelo), 34, 4);
+    const QPointF cadera = SobreElSuelo(pose, 41, suelo);
+    Sombra(p, QPointF(41, suelo), 34, 4);
     DibujarTiluk(p, pose, cadera);
     Polvo(p, QPointF(16, suelo - 6), 11);
     return i;

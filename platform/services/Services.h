@@ -24,6 +24,8 @@ class Scheduler {
     virtual ~Scheduler() = default;
     virtual void arm(Timer& timer, int ms) = 0;
     virtual void disarm(Timer& timer) = 0;
+    // The timer is being destroyed: it must never fire again.
+    virtual void forget(Timer& timer) { disarm(timer); }
 };
 
 // The one pseudo-random generator: reseeded from a clock value, uniform in [0, 1).

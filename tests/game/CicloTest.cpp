@@ -38,9 +38,7 @@ TEST_F(CicloTest, TheBoxesAreCentredOverThePlayArea) {
     t().mnuCastellano_Click();
     for (int letras = 4; letras <= 10; ++letras) {
         SCOPED_TRACE(letras);
-        p = std::make_unique<Programa>(s.servicios);
-        iniciar();
-        p->frmPresenta.Form_Click();
+        reiniciar();
         t().mnuCastellano_Click();
         empezarEn(1, posiciónDeLongitud(vocabulario::ListaCastel(), letras));
         const int primera = (8560 - 780 * letras) / 2;
@@ -71,9 +69,7 @@ TEST_F(CicloTest, EachLevelShowsItsHintsAndItsNumbers) {
                  {21, "5", "N___"}, {26, "6", "____"}, {30, "6", "____"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.palabra);
-        p = std::make_unique<Programa>(s.servicios);
-        iniciar();
-        p->frmPresenta.Form_Click();
+        reiniciar();
         t().mnuInglésCaste_Click();  // Spanish from word 16; before it the word is English
         const bool castellano = c.palabra > 15;
         empezarEn(c.palabra, castellano ? 22 : 2);  // NIÑA, or BOSS

@@ -19,6 +19,12 @@ class Partida : public Banco {
         p->frmPresenta.Form_Click();
     }
 
+    // A new run of the program, past its splash.
+    void reiniciar() override {
+        Banco::reiniciar();
+        p->frmPresenta.Form_Click();
+    }
+
     juego::Tiluk& t() { return p->Tiluk; }
 
     // The next words drawn: positions in the list of the word's language. Each word also

@@ -25,6 +25,9 @@ class Banco : public ::testing::Test {
 
     // Start-up up to the splash shown.
     void iniciar();
+    // A new run of the program in the same game folder, with fresh test services (clock,
+    // draws, logs and scripts start again), up to the splash shown.
+    virtual void reiniciar();
 
     ServiciosPrueba s;
     std::unique_ptr<Programa> p;

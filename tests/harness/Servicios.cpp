@@ -48,12 +48,24 @@ void ModalGuion::run(plataforma::Form& form) {
 
 void PantallaNula::show(plataforma::Form& form) {
     sucesos << QStringLiteral("show ") + form.Name;
+    if (alMostrar) alMostrar(form);
 }
 void PantallaNula::hide(plataforma::Form& form) {
     sucesos << QStringLiteral("hide ") + form.Name;
 }
 void PantallaNula::unloaded(plataforma::Form& form) {
     sucesos << QStringLiteral("unload ") + form.Name;
+}
+
+void ServiciosPrueba::reiniciar() {
+    reloj = RelojManual();
+    azar = AzarPrueba();
+    sonido = SonidoRegistro();
+    dialogos = DialogosGuion();
+    impresora = ImpresoraFalsa();
+    web = WebRegistro();
+    modal = ModalGuion();
+    pantalla = PantallaNula();
 }
 
 }  // namespace prueba

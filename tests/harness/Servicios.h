@@ -67,7 +67,8 @@ class PantallaNula : public plataforma::Display {
     void show(plataforma::Form& form) override;
     void hide(plataforma::Form& form) override;
     void unloaded(plataforma::Form& form) override;
-    QStringList sucesos;  // "show X", "hide X", "unload X"
+    QStringList sucesos;                               // "show X", "hide X", "unload X"
+    std::function<void(plataforma::Form&)> alMostrar;  // runs as a form is shown
 };
 
 // The program's generator, counting its use; a test can script the next draws.
@@ -96,6 +97,9 @@ struct ServiciosPrueba {
     FinLanza fin;
     plataforma::Services servicios{reloj,     reloj, azar,  sonido,   dialogos,
                                    impresora, web,   modal, pantalla, fin};
+
+    // Every service as it was at the start, in place, so that `servicios` stays valid.
+    void reiniciar();
 };
 
 }  // namespace prueba

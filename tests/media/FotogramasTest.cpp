@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -157,6 +158,35 @@ TEST(FotogramasDeTiluk, NadaSeCortaYLaPlacaDelEmpujadorLoToca) {
     for (const QRect& borde :
          {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)})
         EXPECT_EQ(PintadosEn(cayendo, borde), 0);
+}
+
+TEST(FotogramasDeTiluk, AbajoDelPrecipicioCabeEnLoQueLaVentanaMuestra) {
+    // Picture1 (212 x 223) stands partly outside the 794 x 548 window at each step of the
+    // fall and the anger; what he does must lie in the part the window shows.
+    const struct {
+        const char* nombre;
+        int left, top;  // twips
+    } pasos[] = {{"Tiluk8.bmp", 9060, 5310},  {"Tiluk13.bmp", 9660, 5410},
+                 {"Tiluk15.bmp", 9300, 6610}, {"Tiluk16.bmp", 9760, 5410},
+                 {"Tiluk14.bmp", 9460, 5410}, {"Tiluk17.bmp", 10600, 5410}};
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.nombre);
+        const QImage i = QImage(QString::fromStdString(lector::RutaEnElJuego(paso.nombre)), "BMP")
+                             .convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(i.isNull());
+        const QRgb fondo = i.pixel(0, 0);
+        const int anchoVisto = (11910 - paso.left) / 15;
+        const int altoVisto = (8220 - paso.top) / 15;
+        int derecha = -1, abajo = -1;
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x)
+                if (!Cerca(i.pixel(x, y), qRed(fondo), qGreen(fondo), qBlue(fondo), 24)) {
+                    derecha = std::max(derecha, x);
+                    abajo = std::max(abajo, y);
+                }
+        EXPECT_LT(derecha, anchoVisto);
+        EXPECT_LT(abajo, altoVisto);
+    }
 }
 
 }  // namespace
