@@ -108,11 +108,7 @@ void Tiluk::CaídaTiluk5_Timer() {
     Picture1.Left = 9660;
     Picture1.Top = 5410;
     Mostrar(Picture1, "Tiluk13.bmp");
-    if (plural) {
-        ComentarioCaídaPlural();
-    } else {
-        ComentarioCaída();
-    }
+    SegúnPlural(&Tiluk::ComentarioCaída, &Tiluk::ComentarioCaídaPlural);
     lblComentCaída.Caption = Picture1.ToolTipText;
     CaídaTiluk5.Enabled = false;
     // At the fourth fall only the label keeps the remark, and Tiluk gets angry.

@@ -140,11 +140,7 @@ void Tiluk::SiguientePalabra() {
     }
     Fallo = 0;
     HoraInicio = servicios.clock.monotonicMs();
-    if (plural) {
-        ComentarioPalabraPlural();
-    } else {
-        ComentarioPalabra();
-    }
+    SegúnPlural(&Tiluk::ComentarioPalabra, &Tiluk::ComentarioPalabraPlural);
     lblComentario.Visible = true;
     lblComentario.Caption = picTiluk.ToolTipText;
     tmrTiempo.Enabled = true;

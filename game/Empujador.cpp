@@ -54,11 +54,7 @@ void Tiluk::Empujador() {
                 AnchoEmpujador = static_cast<std::int16_t>(AnchoEmpujador - 250);
                 PosTiluk = static_cast<std::int16_t>(PosTiluk - 250);
                 AplicarEmpujador();
-                if (plural) {
-                    ComentarioAngustiaPlural();
-                } else {
-                    ComentarioAngustia();
-                }
+                SegúnPlural(&Tiluk::ComentarioAngustia, &Tiluk::ComentarioAngustiaPlural);
                 lblComentAngus.Visible = true;
                 lblComentAngus.Caption = picTiluk.ToolTipText;
                 AngustiaTiluk1.Enabled = true;
@@ -139,6 +135,7 @@ void Tiluk::PartidaGanada() {
     puntos = static_cast<std::int16_t>(puntos + 5 + Bonificación);
     lblPuntos.Caption = QString::number(puntos);
     GuardarÚltima();
+    p_.frmFecha.ShowModal();
 }
 
 void Tiluk::BloquearPorEnfado() {

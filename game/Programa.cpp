@@ -8,7 +8,11 @@ Programa::Programa(plataforma::Services& s)
       frmPuntos(*this),
       frmNombre(*this),
       frmCastellano(*this),
-      frmInglés(*this) {}
+      frmInglés(*this),
+      frmFecha(*this),
+      frmDiploma(*this),
+      frmCuadro(*this),
+      frmÚltimas(*this) {}
 
 void Programa::Iniciar() {
     Tiluk.Load();

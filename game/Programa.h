@@ -7,6 +7,10 @@
 #include "game/frmPuntos.h"
 #include "platform/services/Services.h"
 #include "records/Registros.h"
+#include "results/frmCuadro.h"
+#include "results/frmDiploma.h"
+#include "results/frmFecha.h"
+#include "results/frmÚltimas.h"
 #include "vocabulary/frmCastellano.h"
 #include "vocabulary/frmInglés.h"
 
@@ -26,6 +30,10 @@ class Programa {
     juego::frmNombre frmNombre;
     vocabulario::frmCastellano frmCastellano;
     vocabulario::frmInglés frmInglés;
+    resultados::frmFecha frmFecha;
+    resultados::frmDiploma frmDiploma;
+    resultados::frmCuadro frmCuadro;
+    resultados::frmÚltimas frmÚltimas;
     // The record buffers of the data files, zero bytes until first used.
     registros::Búferes Búferes;
 };

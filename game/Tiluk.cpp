@@ -21,6 +21,7 @@ const Font kCourier48{QStringLiteral("Courier New"), 48, true};
 const Font kCourierTecla{QStringLiteral("Courier New"), 21.75, true};
 const Font kCourierError{QStringLiteral("Courier New"), 26.25, true};
 const Font kCourierComodin{QStringLiteral("Courier New"), 36, true};
+const Font kSans975{QStringLiteral("MS Sans Serif"), 9.75, true};
 const Font kSans12{QStringLiteral("MS Sans Serif"), 12, true};
 const Font kSans135{QStringLiteral("MS Sans Serif"), 13.5, true};
 const Font kArial12{QStringLiteral("Arial"), 12, true};
@@ -58,6 +59,12 @@ Tiluk::Tiluk(Programa& programa) : Form(programa.servicios, QStringLiteral("Tilu
     mnuTresMinutos.Click = [this] { mnuTresMinutos_Click(); };
     mnuCuatroMinutos.Click = [this] { mnuCuatroMinutos_Click(); };
     mnuNuevo.Click = [this] { mnuNuevo_Click(); };
+    mnuÚltimas.Click = [this] { mnuÚltimas_Click(); };
+    mnuCasteInglésHonor.Click = [this] { mnuCasteInglésHonor_Click(); };
+    mnuInglésCasteHonor.Click = [this] { mnuInglésCasteHonor_Click(); };
+    mnuCasteHonor.Click = [this] { mnuCasteHonor_Click(); };
+    mnuInglésHonor.Click = [this] { mnuInglésHonor_Click(); };
+    mnuCasteoInglésHonor.Click = [this] { mnuCasteoInglésHonor_Click(); };
     cmdMostrar.Click = [this] { cmdMostrar_Click(); };
     cmdOcultar.Click = [this] { cmdOcultar_Click(); };
     for (int i = 1; i <= 27; ++i) lblTecla[i].Click = [this, i] { lblTecla_Click(i); };
@@ -191,7 +198,7 @@ void Tiluk::Design() {
     lblTiempo.Bordered = true;
     Rótulo(Label8, 9660, 660, 585, 435, {}, kArial21, c::Negro, kVerde);
     Rótulo(lblNombre, 9630, 1260, 2325, 405, {}, kSans135, c::Blanco, c::Marino, Alignment::Center);
-    Rótulo(lblComentAngus, 9330, 1770, 2535, 705, {}, kSans12, c::Rojo, c::Blanco,
+    Rótulo(lblComentAngus, 9330, 1770, 2535, 705, {}, kSans975, c::Rojo, c::Blanco,
            Alignment::Center);
     lblComentAngus.Transparent = true;
 
@@ -230,7 +237,7 @@ void Tiluk::Design() {
     Picture1.Move(5250, 4920, 3180, 3345);
     Picture1.BackColor = c::Blanco;
     Picture1.Visible = false;
-    Rótulo(lblComentCaída, 9180, 4380, 2595, 1275, {}, kSans12, c::Negro, c::Blanco,
+    Rótulo(lblComentCaída, 9180, 4380, 2595, 1275, {}, kSans975, c::Negro, c::Blanco,
            Alignment::Center);
     lblComentCaída.Transparent = true;
     Picture5.Move(9300, 1230, 2355, 2580);

@@ -70,6 +70,23 @@ class Tiluk : public plataforma::Form {
     std::array<QString, 13> Músicas;    // 1-12
     std::array<QString, 8> DíasSemana;  // 0-7, 1 = Sunday
     bool fComentReanudar = false;
+    // Tiluk's comments: the draws, the last three start-of-word draws (newest first), the
+    // tables of lines (entries from 1) and the working values of the hint searches.
+    std::int16_t AleaComent = 0;
+    std::int16_t AleaAnt1 = 0;
+    std::int16_t AleaAnt2 = 0;
+    std::int16_t AleaAnt3 = 0;
+    std::array<QString, 24> Comentario;  // 1-23
+    std::int16_t NúmVocales = 0;
+    std::int16_t CódLetra = 0;
+    QString Letra1;
+    QString Letra2;
+    std::int16_t Iguales = 0;
+    std::int16_t NúmDía = 0;
+    std::int16_t AleaAngus = 0;
+    std::array<QString, 17> ComentAngus;  // 1-16
+    std::int16_t AleaCaída = 0;
+    std::array<QString, 16> ComentCaída;  // 1-15
     std::int16_t NúmAngustia = 0;
     std::int16_t NúmSaltos = 0;
     QString Palabra;       // upper case, accents stripped: what letters are matched against
@@ -93,6 +110,10 @@ class Tiluk : public plataforma::Form {
     QString ÚltimaLetra;
     std::int16_t AnchoPalabra = 0;
     std::int16_t PosCasilla = 0;
+    // The last-games writer: the count as read, then raised; the end's date and time limit.
+    std::int16_t UltPart = 0;
+    QString FechaTexto;
+    QString TiempoTexto;
 
     // The modes, time limits and the sound switch.
     void mnuCasteInglés_Click();
@@ -107,6 +128,14 @@ class Tiluk : public plataforma::Form {
     void mnuCuatroMinutos_Click();
     void mnuSonido_Click();
     void mnuSalir_Click();
+
+    // The last games and the honour boards.
+    void mnuÚltimas_Click();
+    void mnuCasteInglésHonor_Click();
+    void mnuInglésCasteHonor_Click();
+    void mnuCasteHonor_Click();
+    void mnuInglésHonor_Click();
+    void mnuCasteoInglésHonor_Click();
 
     // The word cycle.
     void mnuNuevo_Click();
@@ -167,14 +196,22 @@ class Tiluk : public plataforma::Form {
     void EnfadoTiluk4_Timer();
     void EnfadoTiluk5_Timer();
 
-    // Tiluk's comments, and the record of finished games: these come with their own screens;
-    // until then they leave the play as it is.
+    // Tiluk's comments: at the start of a word, at the sixth failure and after a fall.
+    // Each has a twin that speaks to several players.
     void ComentarioPalabra();
     void ComentarioPalabraPlural();
     void ComentarioAngustia();
     void ComentarioAngustiaPlural();
     void ComentarioCaída();
     void ComentarioCaídaPlural();
+    void ContarVocales();
+    void BuscarTresIguales();
+    void BuscarCuatroIguales();
+    // Runs the twin that speaks to several players when `plural` is set, else the other.
+    void SegúnPlural(void (Tiluk::*uno)(), void (Tiluk::*varios)());
+
+    // The record of finished games: it comes with its own screens; until then it leaves the
+    // play as it is.
     void GuardarÚltima();
     void ComprobarEscritura();
 

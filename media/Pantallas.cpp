@@ -285,23 +285,6 @@ QImage Nivel() {
     return i;
 }
 
-QImage Nombre() {
-    constexpr int ancho = 325, alto = 117;
-    QImage i = Lienzo(ancho, alto, kNaranja);
-    QPainter p(&i);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    Azar azar(35);
-    QPainterPath todo;
-    todo.addRect(QRectF(0, 0, ancho, alto));
-    Rayos(p, QPointF(-20, 58), 260, 16, QColor(255, 220, 172), todo);
-    // No confetti where the name box and the button's frame stand.
-    const std::vector<QRectF> controles = {QRectF(76, 14, 163, 35), QRectF(102, 60, 115, 43)};
-    Confeti(p, QRectF(0, 0, ancho, alto), 60, controles, azar);
-    Destello(p, QPointF(28, 24), 6);
-    Destello(p, QPointF(296, 92), 6);
-    return i;
-}
-
 QImage Puntos() {
     constexpr int ancho = 465, alto = 306;
     QImage i = Lienzo(ancho, alto, kNaranja);

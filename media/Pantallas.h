@@ -18,10 +18,6 @@ QImage Icono();
 // corners).
 QImage Nivel();
 
-// The name dialog's background (325 x 117): the screens' light orange, rays from the left
-// and confetti around the name box and ACEPTAR.
-QImage Nombre();
-
 // The bonus screen: its background (465 x 306) and the token that counts a word's tiluks
 // (41 x 64), both on the screen's light orange.
 QImage Puntos();

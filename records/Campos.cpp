@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/model/Ansi.h"
+#include "platform/model/NumeroTexto.h"
 
 namespace registros {
 
@@ -13,9 +14,7 @@ QByteArray CampoTexto(const QString& texto, int ancho) {
 }
 
 QByteArray CampoNúmero(int n, int ancho) {
-    QString texto = QString::number(n);
-    if (n >= 0) texto.prepend(QLatin1Char(' '));
-    return CampoTexto(texto, ancho);
+    return CampoTexto(plataforma::NúmeroTexto(n), ancho);
 }
 
 QByteArray CampoComodines(int n) {

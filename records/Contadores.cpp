@@ -3,14 +3,13 @@
 #include <QFile>
 #include <algorithm>
 
+#include "platform/model/NumeroTexto.h"
 #include "records/Disco.h"
 
 namespace registros {
 
 QByteArray FormaContador(std::int16_t n) {
-    QByteArray texto = QByteArray::number(n);
-    if (n >= 0) texto.prepend(' ');
-    return texto + " \r\n";
+    return plataforma::NúmeroTexto(n).toLatin1() + " \r\n";
 }
 
 std::optional<std::int16_t> ContadorDeBytes(QByteArrayView datos) {

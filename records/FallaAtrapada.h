@@ -12,12 +12,17 @@ enum class OperaciónAtrapada {
     GuardarPartida,      // saving a game: the save dialog closes too
     CargarCuadro,        // loading the honour-board screen
     CargarÚltimas,       // loading the last-games screen
+    // Two roads that count on their files: rather than end the program abruptly, a failure
+    // there takes this road too.
+    ClasificarCuadro,   // ranking a won game into its board
+    RestablecerCuadro,  // blanking a full board
 };
 
 // Whether the road brings the error label in front of the main window's other controls.
 constexpr bool ErrorAlFrente(OperaciónAtrapada op) {
     return op == OperaciónAtrapada::GuardarÚltima || op == OperaciónAtrapada::CargarCuadro ||
-           op == OperaciónAtrapada::CargarÚltimas;
+           op == OperaciónAtrapada::CargarÚltimas || op == OperaciónAtrapada::ClasificarCuadro ||
+           op == OperaciónAtrapada::RestablecerCuadro;
 }
 
 }  // namespace registros

@@ -29,7 +29,7 @@ bool QtPrinting::choosePrinter() {
     return dialog.exec() == QDialog::Accepted;
 }
 
-void QtPrinting::printForm(Form& form) {
+bool QtPrinting::printForm(Form& form) {
     // A window not on show is made for the print only.
     std::unique_ptr<FormView> own;
     FormView* view = display_.view(form);
@@ -43,16 +43,16 @@ void QtPrinting::printForm(Form& form) {
     QPrinter& p = printer();
     p.setResolution(300);
     QPainter painter;
-    if (!painter.begin(&p)) return;
+    if (!painter.begin(&p)) return false;
     const QRect page = p.pageLayout().paintRectPixels(p.resolution());
     const QSize size = client.size();
-    if (size.isEmpty() || page.isEmpty()) return;
+    if (size.isEmpty() || page.isEmpty()) return false;
     const double scale = std::min(static_cast<double>(page.width()) / size.width(),
                                   static_cast<double>(page.height()) / size.height());
     painter.scale(scale, scale);
     client.render(&painter, QPoint(), QRegion(),
                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    painter.end();
+    return painter.end();
 }
 
 }  // namespace plataforma

@@ -28,12 +28,16 @@ class Scheduler {
     virtual void forget(Timer& timer) { disarm(timer); }
 };
 
+// What a draw is for. The generator ignores it; tests script the draws of one purpose without
+// counting the draws of the others.
+enum class DrawPurpose { WordStore, MusicTrack, Comment, Anguish, Fall };
+
 // The one pseudo-random generator: reseeded from a clock value, uniform in [0, 1).
 class Random {
   public:
     virtual ~Random() = default;
     virtual void randomize(double seed) = 0;
-    virtual double next() = 0;
+    virtual double next(DrawPurpose purpose) = 0;
 };
 
 // Plays the sounds and tunes of multimedia controls.
@@ -59,7 +63,9 @@ class Printing {
     virtual ~Printing() = default;
     // False when the player cancels the printer dialog.
     virtual bool choosePrinter() = 0;
-    virtual void printForm(Form& form) = 0;
+    // Prints the window as it shows; false when no print could be made (the printer or
+    // the file could not be opened).
+    virtual bool printForm(Form& form) = 0;
 };
 
 class WebLink {

@@ -11,7 +11,7 @@ TEST_F(CicloTest, AWordAlreadyPlayedInTheGameIsDrawnAgain) {
     sortear({22});
     nuevo();
     ASSERT_EQ(t().Palabra, QStringLiteral("NIÑA"));
-    s.azar.guion = {21.5 / 4000, 8.5 / 4000, 0.0};  // NIÑA again, then PAPÁ, then its music
+    sortear({22, 9});  // NIÑA again, then PAPÁ
     resolver();
     EXPECT_EQ(t().PalabraPunto, QStringLiteral("PAPÁ."));
     EXPECT_EQ(t().Palabra, QStringLiteral("PAPA"));
@@ -22,7 +22,7 @@ TEST_F(CicloTest, AWordAlreadyPlayedInTheGameIsDrawnAgain) {
 TEST_F(CicloTest, EveryWordClosesTheTwelveTracksAndStartsOneWhileSoundIsOn) {
     QStringList cierre;
     for (int i = 1; i <= 12; ++i) cierre << QStringLiteral("sonMusica(%1) Close").arg(i);
-    s.azar.guion = {0.5, 0.99};  // the word, then track 12
+    s.azar.guiar(plataforma::DrawPurpose::MusicTrack, 12, {12});
     nuevo();
     EXPECT_EQ(s.sonido.órdenes.mid(0, 12), cierre);
     EXPECT_EQ(s.sonido.órdenes.mid(12), (QStringList{"sonMusica(12) Open Musica12.mid",

@@ -7,6 +7,7 @@
 
 #include "game/Programa.h"
 #include "tests/harness/Servicios.h"
+#include "tests/harness/TextoLegible.h"
 
 namespace prueba {
 

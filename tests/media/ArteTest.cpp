@@ -20,12 +20,12 @@ struct Arte {
 };
 
 const Arte kArte[] = {
-    {"fondo.png", 794, 548},     {"picFondo1.png", 570, 360}, {"picFondo2.png", 570, 360},
-    {"picFondo3.png", 570, 360}, {"picFondo4.png", 570, 361}, {"picFondo5.png", 570, 360},
-    {"picFondo6.png", 570, 361}, {"Image1.png", 601, 31},     {"Image2.png", 31, 353},
-    {"Picture5.png", 157, 172},  {"presenta.png", 629, 361},  {"presentaTiluk.png", 41, 64},
-    {"icono.png", 64, 64},       {"nivel.png", 565, 306},     {"nivelPicture1.png", 105, 171},
-    {"nombre.png", 325, 117},    {"puntos.png", 465, 306},    {"puntosPicPuntos.png", 41, 64},
+    {"fondo.png", 794, 548},     {"picFondo1.png", 570, 360},     {"picFondo2.png", 570, 360},
+    {"picFondo3.png", 570, 360}, {"picFondo4.png", 570, 361},     {"picFondo5.png", 570, 360},
+    {"picFondo6.png", 570, 361}, {"Image1.png", 601, 31},         {"Image2.png", 31, 353},
+    {"Picture5.png", 157, 172},  {"presenta.png", 629, 361},      {"presentaTiluk.png", 41, 64},
+    {"icono.png", 64, 64},       {"nivel.png", 565, 306},         {"nivelPicture1.png", 105, 171},
+    {"puntos.png", 465, 306},    {"puntosPicPuntos.png", 41, 64},
 };
 
 QImage Recurso(const char* nombre) {
