@@ -10,6 +10,7 @@
 #include "ViewTestSupport.h"
 #include "platform/model/Controls.h"
 #include "platform/model/Timer.h"
+#include "platform/qt/OwnerWindow.h"
 
 namespace {
 
@@ -122,6 +123,59 @@ TEST(ModalRun, TheCloseBoxAsksTheModel) {
     EXPECT_TRUE(stillUpAfterRefusal);
     EXPECT_EQ(dialog.closeAsked, 2);
     EXPECT_FALSE(dialog.IsLoaded());
+}
+
+// A screen with a fixed place, as the level and bonus screens have.
+class PlacedForm : public DialogForm {
+  public:
+    explicit PlacedForm(plataforma::Services& s) : DialogForm(s) {}
+
+  protected:
+    void Design() override {
+        DialogForm::Design();
+        Left = 1500;  // 100 x 60 pixels from the main window's corner
+        Top = 900;
+    }
+};
+
+// The name dialog comes right after the level screen closed, and the bonus screen right after
+// the level screen: each belongs to the main window and takes its place from it, although
+// the window system may still count the closed screen as the one in front.
+TEST(ModalRun, AScreenOpenedRightAfterAnotherClosedBelongsToTheMainWindow) {
+    vistatest::InFreshFolder folder;
+    QtServices s;
+    BehindForm behind(s.services);
+    DialogForm first(s.services);
+    PlacedForm second(s.services);
+    behind.Show();
+    plataforma::FormView& main = vistatest::ShownView(s.display, behind);
+    main.move(40, 30);
+    QTest::qWait(50);
+
+    WhileModal(first, [&] {
+        plataforma::FormView* v = s.display.view(first);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->parentWidget(), &main);
+        // A message from the screen in front belongs to that screen.
+        EXPECT_EQ(plataforma::OwnerWindow(), v);
+        QTest::mouseClick(v->widgetFor(first.cmdCerrar), Qt::LeftButton);
+    });
+    first.ShowModal();
+    EXPECT_EQ(plataforma::OwnerWindow(), &main);
+
+    QWidget* owner = nullptr;
+    QPoint place;
+    WhileModal(second, [&] {
+        plataforma::FormView* v = s.display.view(second);
+        ASSERT_NE(v, nullptr);
+        owner = v->parentWidget();
+        place = v->pos();
+        second.Unload();
+    });
+    second.ShowModal();
+    EXPECT_EQ(owner, &main);
+    EXPECT_EQ(place, main.frameGeometry().topLeft() + QPoint(100, 60));
+    behind.Unload();
 }
 
 }  // namespace
