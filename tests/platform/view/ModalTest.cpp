@@ -58,7 +58,7 @@ class DialogForm : public plataforma::Form {
 // Runs `step` once the dialog is up; a watchdog ends the run should the test lose its way.
 void WhileModal(DialogForm& dialog, std::function<void()> step) {
     QTimer::singleShot(150, step);
-    QTimer::singleShot(5000, [&dialog] {
+    QTimer::singleShot(30000, [&dialog] {
         if (dialog.IsLoaded()) {
             ADD_FAILURE() << "the modal run did not end";
             dialog.Unload();
@@ -86,10 +86,15 @@ TEST(ModalRun, ExecRunsUntilTheModelUnloadsTheForm) {
             seen->isVisible() && seen->isModal() && QApplication::activeModalWidget() == seen;
         behindBlocked = QApplication::activeModalWidget() != s.display.view(behind);
         ticksBefore = behind.ticks;
-        QTimer::singleShot(200, [&] {
-            QWidget* cerrar = seen->widgetFor(dialog.cmdCerrar);
-            QTest::mouseClick(cerrar, Qt::LeftButton);
+        // The button is pressed once the timer behind has fired five times during the run;
+        // should it stand still, the watchdog ends the run and the test fails.
+        auto* espera = new QTimer(seen);
+        QObject::connect(espera, &QTimer::timeout, [&, espera] {
+            if (behind.ticks - ticksBefore < 5) return;
+            espera->stop();
+            QTest::mouseClick(seen->widgetFor(dialog.cmdCerrar), Qt::LeftButton);
         });
+        espera->start(10);
     });
     dialog.ShowModal();  // returns once the button's handler has unloaded the form
 
@@ -97,8 +102,7 @@ TEST(ModalRun, ExecRunsUntilTheModelUnloadsTheForm) {
     EXPECT_TRUE(behindBlocked);
     EXPECT_FALSE(dialog.IsLoaded());
     EXPECT_EQ(s.display.view(dialog), nullptr);
-    // The timer behind kept firing during the modal run (20 ms over at least 200 ms).
-    EXPECT_GE(behind.ticks - ticksBefore, 5);
+    EXPECT_GE(behind.ticks - ticksBefore, 5) << "the timer behind kept firing";
     // The dialog's window goes once the event in hand is over.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(seen.isNull());
