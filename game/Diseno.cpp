@@ -44,6 +44,13 @@ void Ficha(plataforma::PictureBox& p, int left, int top, bool visible) {
     p.Visible = visible;
 }
 
+void FichaAyuda(plataforma::PictureBox& p, int left, int top) {
+    p.Move(left, top, 615, 960);
+    p.SetPicture(plataforma::ArtPicture(QStringLiteral("acercaPicAcerca.png")));
+    p.BackColor = kNaranjaClaro;
+    p.Visible = true;
+}
+
 void BotónAceptar(plataforma::CommandButton& b, plataforma::Shape& marco, int left, int top) {
     marco.Move(left - 90, top - 60, 1605, 525);
     marco.Outline = plataforma::Shape::Form::RoundedRectangle;

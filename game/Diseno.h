@@ -34,6 +34,9 @@ void Boton(plataforma::CommandButton& b, int left, int top, int width, int heigh
 // A token of the bonus screen and the splash: the small picture, 615 x 960.
 void Ficha(plataforma::PictureBox& p, int left, int top, bool visible);
 
+// The small picture of the rules page and the about screen, 615 x 960: Tiluk wondering.
+void FichaAyuda(plataforma::PictureBox& p, int left, int top);
+
 // The green "ACEPTAR" button of the dialogs, default and cancel at once, on its rounded frame.
 void BotónAceptar(plataforma::CommandButton& b, plataforma::Shape& marco, int left, int top);
 

@@ -7,6 +7,8 @@ Programa::Programa(plataforma::Services& s)
       frmNivel(*this),
       frmPuntos(*this),
       frmNombre(*this),
+      frmNormas(*this),
+      frmAcerca(*this),
       frmCastellano(*this),
       frmInglés(*this),
       frmGuardar(*this),

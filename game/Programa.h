@@ -1,8 +1,10 @@
 #pragma once
 
 #include "game/Tiluk.h"
+#include "game/frmAcerca.h"
 #include "game/frmNivel.h"
 #include "game/frmNombre.h"
+#include "game/frmNormas.h"
 #include "game/frmPresenta.h"
 #include "game/frmPuntos.h"
 #include "platform/services/Services.h"
@@ -30,6 +32,8 @@ class Programa {
     juego::frmNivel frmNivel;
     juego::frmPuntos frmPuntos;
     juego::frmNombre frmNombre;
+    juego::frmNormas frmNormas;
+    juego::frmAcerca frmAcerca;
     vocabulario::frmCastellano frmCastellano;
     vocabulario::frmInglés frmInglés;
     resultados::frmGuardar frmGuardar;

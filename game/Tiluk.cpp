@@ -67,6 +67,9 @@ Tiluk::Tiluk(Programa& programa) : Form(programa.servicios, QStringLiteral("Tilu
     mnuCasteHonor.Click = [this] { mnuCasteHonor_Click(); };
     mnuInglésHonor.Click = [this] { mnuInglésHonor_Click(); };
     mnuCasteoInglésHonor.Click = [this] { mnuCasteoInglésHonor_Click(); };
+    mnuNormas.Click = [this] { mnuNormas_Click(); };
+    mnuAcerca.Click = [this] { mnuAcerca_Click(); };
+    cmdDravolinta.Click = [this] { cmdDravolinta_Click(); };
     cmdMostrar.Click = [this] { cmdMostrar_Click(); };
     cmdOcultar.Click = [this] { cmdOcultar_Click(); };
     for (int i = 1; i <= 27; ++i) lblTecla[i].Click = [this, i] { lblTecla_Click(i); };
@@ -101,6 +104,7 @@ void Tiluk::Design() {
     BackColor = c::Blanco;
     Picture = ArtPicture(QStringLiteral("fondo.png"));
     KeyPreview = true;
+    MinButton = true;  // the window can be minimised, never maximised
 
     for (int i = 1; i <= 6; ++i) {
         picFondo[i].Move(30, 2985, 8550, i == 4 || i == 6 ? 5415 : 5400);
@@ -132,6 +136,7 @@ void Tiluk::Design() {
     picTiluk.ToolTipText.clear();
 
     Rótulo(lblComentario, 2610, 0, 3045, 1995, {}, kSans12, c::Negro, c::Blanco);
+    lblComentario.Visible = false;  // a blank white box over the sky until a word's comment
     Rótulo(Label4, 240, 3240, 1395, 495, QStringLiteral("Fallos:"), kSans135, c::Negro, c::Blanco);
     Label4.Transparent = true;
     for (int i = 1; i <= 7; ++i) {

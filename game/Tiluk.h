@@ -219,6 +219,11 @@ class Tiluk : public plataforma::Form {
     void GuardarÚltima();
     void ComprobarEscritura();
 
+    // The rules and about screens, and the link to the dictionary.
+    void mnuNormas_Click();
+    void mnuAcerca_Click();
+    void cmdDravolinta_Click();
+
     // The road of every trapped failure of a data file: the error label shows (in front of
     // the other controls where the operation asks for it), the save dialog closes when it was
     // saving, and the word clock will end the program. The caller runs nothing after it.

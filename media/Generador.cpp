@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "media/Ayuda.h"
 #include "media/Bmp.h"
 #include "media/Canciones.h"
 #include "media/Escenario.h"
@@ -53,6 +54,10 @@ std::vector<Imagen> ArteDeLasVentanas() {
     arte.push_back({"cuadro.png", medios::CuadroFondo()});
     arte.push_back({"ultimas.png", medios::UltimasFondo()});
     arte.push_back({"nombre.png", medios::NombreFondo()});
+    arte.push_back({"normas.png", medios::Normas()});
+    arte.push_back({"acerca.png", medios::Acerca()});
+    arte.push_back({"acercaPicAcerca.png", medios::AcercaFicha()});
+    arte.push_back({"acercaPubli.png", medios::AcercaPublicidad()});
     return arte;
 }
 

@@ -1,6 +1,5 @@
 #include "platform/qt/QtPrinting.h"
 
-#include <QApplication>
 #include <QLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -8,6 +7,7 @@
 
 #include "platform/qt/FormSurface.h"
 #include "platform/qt/FormView.h"
+#include "platform/qt/OwnerWindow.h"
 #include "platform/qt/QtDisplay.h"
 
 namespace plataforma {
@@ -25,9 +25,7 @@ QPrinter& QtPrinting::printer() {
 }
 
 bool QtPrinting::choosePrinter() {
-    QWidget* owner = QApplication::activeModalWidget();
-    if (owner == nullptr) owner = QApplication::activeWindow();
-    QPrintDialog dialog(&printer(), owner);
+    QPrintDialog dialog(&printer(), OwnerWindow());
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -42,6 +42,7 @@ TEST(MainWindow, SplashGivesWayToAMainWindowOf794By548) {
     EXPECT_EQ(main.size(), QSize(794, 548 + main.menus()->height()));
     EXPECT_EQ(main.minimumSize(), main.maximumSize());
     EXPECT_FALSE(main.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(main.windowFlags() & Qt::WindowMinimizeButtonHint);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull());
 }
