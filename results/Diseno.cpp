@@ -36,4 +36,27 @@ void Cabecera(plataforma::Label& l, int left, int width, const QString& caption)
                   plataforma::colores::Blanco, juego::kAzulOscuro, plataforma::Alignment::Center);
 }
 
+void Figura(plataforma::PictureBox& p, int left, int top) {
+    p.Move(left, top, 555, 900);
+    p.SetPicture(plataforma::ArtPicture(QStringLiteral("tilukPequeno.png")));
+    p.Visible = true;
+}
+
+void ColocarBotones(int arriba, std::initializer_list<BotónConMarco> botones) {
+    for (const auto& [botón, marco] : botones) {
+        botón->Top = arriba + 60;
+        marco->Top = arriba;
+    }
+}
+
+void AñadirFila(plataforma::Form& f, std::int16_t& topBotones, std::int16_t& altoVentana,
+                std::initializer_list<BotónConMarco> botones,
+                std::initializer_list<plataforma::Label*> celdas) {
+    topBotones = static_cast<std::int16_t>(topBotones + 510);
+    altoVentana = static_cast<std::int16_t>(altoVentana + 510);
+    ColocarBotones(topBotones, botones);
+    AltoExterior(f, altoVentana);
+    for (plataforma::Label* l : celdas) l->Visible = true;
+}
+
 }  // namespace resultados

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/model/Controls.h"
 #include "platform/model/Form.h"
@@ -26,5 +29,20 @@ void Celda(plataforma::Label& l, int left, int top, int width);
 
 // A column header: Arial 9.75 bold, white on dark blue, centred, at Top 1650, 285 high.
 void Cabecera(plataforma::Label& l, int left, int width, const QString& caption);
+
+// A small standing Tiluk on his card, 555 x 900.
+void Figura(plataforma::PictureBox& p, int left, int top);
+
+// A button under the rows with its green frame.
+using BotónConMarco = std::pair<plataforma::CommandButton*, plataforma::Shape*>;
+
+// Puts each frame at `arriba` and its button 60 below it.
+void ColocarBotones(int arriba, std::initializer_list<BotónConMarco> botones);
+
+// A row more on the board or the list: the buttons go 510 twips lower, the window grows as
+// much, and the row's cells show.
+void AñadirFila(plataforma::Form& f, std::int16_t& topBotones, std::int16_t& altoVentana,
+                std::initializer_list<BotónConMarco> botones,
+                std::initializer_list<plataforma::Label*> celdas);
 
 }  // namespace resultados

@@ -19,12 +19,6 @@ namespace {
 
 constexpr plataforma::Color kNaranjaOscuro = 0xE06000;
 
-void Figura(PictureBox& p, int left, int top) {
-    p.Move(left, top, 555, 900);
-    p.SetPicture(plataforma::ArtPicture(QStringLiteral("tilukPequeno.png")));
-    p.Visible = true;
-}
-
 }  // namespace
 
 frmCuadro::frmCuadro(Programa& programa)
@@ -74,8 +68,9 @@ void frmCuadro::Form_Load() {
     AltoVentana = 3285;
     cmdRestablecer.Visible = false;
     shpRestablecer.Visible = false;
-    for (CommandButton* b : {&cmdRestablecer, &cmdAceptar, &cmdImprimir}) b->Top = 2130;
-    for (Shape* s : {&shpRestablecer, &shpAceptar, &shpImprimir}) s->Top = 2070;
+    ColocarBotones(TopBotones, {{&cmdRestablecer, &shpRestablecer},
+                                {&cmdAceptar, &shpAceptar},
+                                {&cmdImprimir, &shpImprimir}});
     AltoExterior(*this, AltoVentana);
     for (int k = 1; k <= 10; ++k) {
         for (Label* l : {&lblTiluks[k], &lblNombre[k], &lblPlenos[k], &lblTiempo[k], &lblFecha[k]})
@@ -121,18 +116,12 @@ void frmCuadro::CargarCuadro(const FilaCuadro& fila) {
 }
 
 void frmCuadro::AñadirFila() {
-    TopBotones = static_cast<std::int16_t>(TopBotones + 510);
-    AltoVentana = static_cast<std::int16_t>(AltoVentana + 510);
-    cmdRestablecer.Top = TopBotones + 60;
-    shpRestablecer.Top = TopBotones;
-    cmdAceptar.Top = TopBotones + 60;
-    shpAceptar.Top = TopBotones;
-    cmdImprimir.Top = TopBotones + 60;
-    shpImprimir.Top = TopBotones;
-    AltoExterior(*this, AltoVentana);
-    for (Label* l :
-         {&lblTiluks[Fila], &lblNombre[Fila], &lblPlenos[Fila], &lblTiempo[Fila], &lblFecha[Fila]})
-        l->Visible = true;
+    resultados::AñadirFila(
+        *this, TopBotones, AltoVentana,
+        {{&cmdRestablecer, &shpRestablecer},
+         {&cmdAceptar, &shpAceptar},
+         {&cmdImprimir, &shpImprimir}},
+        {&lblTiluks[Fila], &lblNombre[Fila], &lblPlenos[Fila], &lblTiempo[Fila], &lblFecha[Fila]});
 }
 
 void frmCuadro::cmdRestablecer_Click() {

@@ -13,16 +13,6 @@
 
 namespace resultados {
 
-namespace {
-
-void Figura(PictureBox& p, int left, int top) {
-    p.Move(left, top, 555, 900);
-    p.SetPicture(plataforma::ArtPicture(QStringLiteral("tilukPequeno.png")));
-    p.Visible = true;
-}
-
-}  // namespace
-
 frmÚltimas::frmÚltimas(Programa& programa)
     : Form(programa.servicios, QStringLiteral("frmÚltimas")), p_(programa) {
     cmdAceptar.Click = [this] { cmdAceptar_Click(); };
@@ -64,10 +54,7 @@ void frmÚltimas::Design() {
 void frmÚltimas::Form_Load() {
     TopBotones = 2070;
     AltoVentana = 3285;
-    cmdAceptar.Top = 2130;
-    cmdImprimir.Top = 2130;
-    shpAceptar.Top = 2070;
-    shpImprimir.Top = 2070;
+    ColocarBotones(TopBotones, {{&cmdAceptar, &shpAceptar}, {&cmdImprimir, &shpImprimir}});
     AltoExterior(*this, AltoVentana);
     for (int k = 1; k <= 10; ++k) {
         for (Label* l : {&lblPalabra[k], &lblNombre[k], &lblTiluks[k], &lblPlenos[k], &lblModo[k],
@@ -102,16 +89,10 @@ void frmÚltimas::Form_Load() {
 }
 
 void frmÚltimas::AñadirFila() {
-    TopBotones = static_cast<std::int16_t>(TopBotones + 510);
-    AltoVentana = static_cast<std::int16_t>(AltoVentana + 510);
-    cmdAceptar.Top = TopBotones + 60;
-    shpAceptar.Top = TopBotones;
-    cmdImprimir.Top = TopBotones + 60;
-    shpImprimir.Top = TopBotones;
-    AltoExterior(*this, AltoVentana);
-    for (Label* l : {&lblPalabra[Fila], &lblNombre[Fila], &lblTiluks[Fila], &lblPlenos[Fila],
-                     &lblModo[Fila], &lblTiempo[Fila], &lblFecha[Fila]})
-        l->Visible = true;
+    resultados::AñadirFila(*this, TopBotones, AltoVentana,
+                           {{&cmdAceptar, &shpAceptar}, {&cmdImprimir, &shpImprimir}},
+                           {&lblPalabra[Fila], &lblNombre[Fila], &lblTiluks[Fila], &lblPlenos[Fila],
+                            &lblModo[Fila], &lblTiempo[Fila], &lblFecha[Fila]});
 }
 
 void frmÚltimas::cmdImprimir_Click() {
