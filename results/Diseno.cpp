@@ -4,6 +4,17 @@
 
 namespace resultados {
 
+namespace {
+
+void Celda(plataforma::Label& l, int left, int top, int width) {
+    juego::Rótulo(l, left, top, width, 375, {}, {QStringLiteral("Arial"), 12, true},
+                  plataforma::colores::Negro, juego::kAmarilloAviso, plataforma::Alignment::Center);
+    l.Bordered = true;
+    l.Visible = false;
+}
+
+}  // namespace
+
 void AltoExterior(plataforma::Form& f, int alto) {
     f.ClientHeight = alto - kMarcoVentana;
 }
@@ -24,11 +35,13 @@ void BotónVerde(plataforma::CommandButton& b, plataforma::Shape& marco, const Q
     b.Enabled = true;
 }
 
-void Celda(plataforma::Label& l, int left, int top, int width) {
-    juego::Rótulo(l, left, top, width, 375, {}, {QStringLiteral("Arial"), 12, true},
-                  plataforma::colores::Negro, juego::kAmarilloAviso, plataforma::Alignment::Center);
-    l.Bordered = true;
-    l.Visible = false;
+void Celdas(Columna& celdas, int left, int width) {
+    for (int k = 1; k <= Columna::Count; ++k) Celda(celdas[k], left, 2040 + 510 * (k - 1), width);
+}
+
+void EsconderFilas(std::initializer_list<Columna*> columnas) {
+    for (Columna* c : columnas)
+        for (int k = 1; k <= Columna::Count; ++k) (*c)[k].Visible = false;
 }
 
 void Cabecera(plataforma::Label& l, int left, int width, const QString& caption) {

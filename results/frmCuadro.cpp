@@ -46,14 +46,11 @@ void frmCuadro::Design() {
     Cabecera(Label5, 5040, 1215, QStringLiteral("Plenos"));
     Cabecera(Label6, 6570, 1635, QStringLiteral("Tiempo"));
     Cabecera(Label7, 8520, 1575, QStringLiteral("Fecha"));
-    for (int k = 1; k <= 10; ++k) {
-        const int top = 2040 + 510 * (k - 1);
-        Celda(lblTiluks[k], 780, top, 1425);
-        Celda(lblNombre[k], 2520, top, 2205);
-        Celda(lblPlenos[k], 5040, top, 1215);
-        Celda(lblTiempo[k], 6570, top, 1635);
-        Celda(lblFecha[k], 8520, top, 1575);
-    }
+    Celdas(lblTiluks, 780, 1425);
+    Celdas(lblNombre, 2520, 2205);
+    Celdas(lblPlenos, 5040, 1215);
+    Celdas(lblTiempo, 6570, 1635);
+    Celdas(lblFecha, 8520, 1575);
     BotónVerde(cmdAceptar, shpAceptar, QStringLiteral("ACEPTAR"), 2820, 2130, 1425);
     cmdAceptar.Default = true;
     cmdAceptar.Cancel = true;
@@ -72,10 +69,7 @@ void frmCuadro::Form_Load() {
                                 {&cmdAceptar, &shpAceptar},
                                 {&cmdImprimir, &shpImprimir}});
     AltoExterior(*this, AltoVentana);
-    for (int k = 1; k <= 10; ++k) {
-        for (Label* l : {&lblTiluks[k], &lblNombre[k], &lblPlenos[k], &lblTiempo[k], &lblFecha[k]})
-            l->Visible = false;
-    }
+    EsconderFilas({&lblTiluks, &lblNombre, &lblPlenos, &lblTiempo, &lblFecha});
     const int modo = p_.Tiluk.ModoHonor;
     if (const auto* archivos = registros::ArchivosDelModo(modo))
         CargarCuadro({modo, *archivos, Cuenta(modo)});
