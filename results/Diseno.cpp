@@ -6,6 +6,9 @@ namespace resultados {
 
 namespace {
 
+// From one row of the board or the list to the next.
+constexpr int kPasoFila = 510;
+
 void Celda(plataforma::Label& l, int left, int top, int width) {
     juego::Rótulo(l, left, top, width, 375, {}, {QStringLiteral("Arial"), 12, true},
                   plataforma::colores::Negro, juego::kAmarilloAviso, plataforma::Alignment::Center);
@@ -36,7 +39,8 @@ void BotónVerde(plataforma::CommandButton& b, plataforma::Shape& marco, const Q
 }
 
 void Celdas(Columna& celdas, int left, int width) {
-    for (int k = 1; k <= Columna::Count; ++k) Celda(celdas[k], left, 2040 + 510 * (k - 1), width);
+    for (int k = 1; k <= Columna::Count; ++k)
+        Celda(celdas[k], left, 2040 + kPasoFila * (k - 1), width);
 }
 
 void EsconderFilas(std::initializer_list<Columna*> columnas) {
@@ -65,8 +69,8 @@ void ColocarBotones(int arriba, std::initializer_list<BotónConMarco> botones) {
 void AñadirFila(plataforma::Form& f, std::int16_t& topBotones, std::int16_t& altoVentana,
                 std::initializer_list<BotónConMarco> botones,
                 std::initializer_list<plataforma::Label*> celdas) {
-    topBotones = static_cast<std::int16_t>(topBotones + 510);
-    altoVentana = static_cast<std::int16_t>(altoVentana + 510);
+    topBotones = static_cast<std::int16_t>(topBotones + kPasoFila);
+    altoVentana = static_cast<std::int16_t>(altoVentana + kPasoFila);
     ColocarBotones(topBotones, botones);
     AltoExterior(f, altoVentana);
     for (plataforma::Label* l : celdas) l->Visible = true;
