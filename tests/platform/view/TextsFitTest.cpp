@@ -144,3 +144,42 @@ TEST_F(TextsFit, TheStartHintKeepsTheKeysTogether) {
 }
 
 }  // namespace
+
+namespace {
+
+// The longest texts the game writes at play time into Tiluk's comment labels and the status
+// line: the longest name, the longest English word with its longest gloss.
+TEST_F(TextsFit, TheLongestLinesOfPlay) {
+    p.Tiluk.Load();
+    const QString nombre = QStringLiteral("MARÍA ANTONIETA").left(14);
+    const QString clave =
+        QStringLiteral("EMPLOYMENT. Indicador, calibre, ancho de vía, (to) calibrar, medir.");
+    struct Caso {
+        plataforma::Label& label;
+        QString texto;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {p.Tiluk.lblComentario, QStringLiteral("29 PALABRAS, 28 PLENOS... NO HAY QUIEN OS PARE, %1. ¡EL MUNDO ES VUESTRO!").arg(nombre)},
+        {p.Tiluk.lblComentario, QStringLiteral("¡QUÉ PASADA, TENÉIS 10 COMODINES! USADLOS PARA CONSEGUIR PLENOS.")},
+        {p.Tiluk.lblComentAngus, QStringLiteral("COMO ME CAIGA OTRA VEZ, ME VOY, %1.").arg(nombre)},
+        {p.Tiluk.lblComentAngus, QStringLiteral("¡OH, NO, QUE YA ME LA HE PEGADO DOS VECES!")},
+        {p.Tiluk.lblComentCaída, QStringLiteral("PERO, ¡CON 10 COMODINES QUE OS QUEDABAN...! YA OS VALE.")},
+        {p.Tiluk.lblComentCaída, QStringLiteral("QUÉ LE VAMOS A HACER, ¡SI ES QUE NO ES TAN FÁCIL!")},
+        {p.Tiluk.Label5, QStringLiteral("Habéis fallado. La palabra clave es %1 Fin de juego.").arg(clave)},
+        {p.Tiluk.Label5, QStringLiteral("La clave es %1 ¡Vaya, Tiluk se ha enfadado y ya no podéis jugar!").arg(clave)},
+        {p.Tiluk.Label5, QStringLiteral("¡TIEMPO! La palabra clave es %1 Fin de juego.").arg(clave)},
+    };
+    // clang-format on
+    plataforma::FormView& view = s.display.viewFor(p.Tiluk, false);
+    for (const Caso& caso : casos) {
+        caso.label.Caption = caso.texto;
+        caso.label.Visible = true;
+        view.sync();
+        auto* label = qobject_cast<QLabel*>(view.widgetFor(caso.label));
+        ASSERT_NE(label, nullptr);
+        ExpectStandsWhole(*label, QStringLiteral("play"));
+    }
+}
+
+}  // namespace
