@@ -508,6 +508,9 @@ QImage Fondo() {
     p.setClipRect(QRectF(0, 167, 572, 381));
     Roca(p, tierra, QColor(176, 128, 84), QColor(120, 84, 54), azar, false);
     p.fillRect(QRectF(0, 167, 572, 8), QColor(96, 176, 64));
+    // The grass row runs on above the ledge's flat top, past the scenery, to where it rounds.
+    p.setClipping(false);
+    p.fillRect(QRectF(572, 167, 21, 1), QColor(96, 176, 64));
     return i;
 }
 

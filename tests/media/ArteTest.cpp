@@ -176,6 +176,19 @@ TEST(ArteDeLasVentanas, LaRepisaYElPrecipicioSeJuntanConCadaEscenario) {
     }
 }
 
+// The window's background lays one row of grass above the ledge (Image1, at 2,168), so that
+// Tiluk's feet meet the grass: that row must run on along the ledge's whole flat top (its
+// right end rounds off over the last ten pixels), or a one-pixel step shows where it stops.
+TEST(ArteDeLasVentanas, LaHierbaDelFondoSigueLaRepisaSinEscalon) {
+    const QImage fondo = Recurso("fondo.png").convertToFormat(QImage::Format_RGB32);
+    const QImage repisa = Recurso("Image1.png");
+    const QColor cielo = fondo.pixelColor(fondo.width() - 1, 0);
+    int huecos = 0;
+    for (int x = 2; x < 2 + repisa.width() - 10; ++x)
+        if (fondo.pixelColor(x, 167) == cielo) ++huecos;
+    EXPECT_EQ(huecos, 0);
+}
+
 TEST(ArteDeLasVentanas, LasFichasDePuntosSeAsientanSobreElNaranjaLiso) {
     // The tokens are opaque pictures in the colour of the screen: the background must be that
     // plain colour wherever one stands (five on top, seven and three below).
