@@ -214,8 +214,8 @@ class Tiluk : public plataforma::Form {
     // Runs the twin that speaks to several players when `plural` is set, else the other.
     void SegúnPlural(void (Tiluk::*uno)(), void (Tiluk::*varios)());
 
-    // The record of finished games: it comes with its own screens; until then it leaves the
-    // play as it is.
+    // Records a finished game from word 6 on at the top of the last games; the write test at
+    // word 8 opens the IyC board for writing.
     void GuardarÚltima();
     void ComprobarEscritura();
 
