@@ -214,8 +214,7 @@ class Tiluk : public plataforma::Form {
     // Runs the twin that speaks to several players when `plural` is set, else the other.
     void SegúnPlural(void (Tiluk::*uno)(), void (Tiluk::*varios)());
 
-    // Records a finished game from word 6 on at the top of the last games; the write test at
-    // word 8 opens the IyC board for writing.
+    // The record of finished games in "Part.rnd", and the write test at word 8.
     void GuardarÚltima();
     void ComprobarEscritura();
 
