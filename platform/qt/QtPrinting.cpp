@@ -25,8 +25,13 @@ QPrinter& QtPrinting::printer() {
 }
 
 bool QtPrinting::choosePrinter() {
-    QPrintDialog dialog(&printer(), OwnerWindow());
-    return dialog.exec() == QDialog::Accepted;
+    QWidget* owner = OwnerWindow();
+    QPrintDialog dialog(&printer(), owner);
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    // The window that printed gets the keys again (the diploma's arrows), with or without a
+    // window manager.
+    if (owner != nullptr) owner->activateWindow();
+    return chosen;
 }
 
 bool QtPrinting::printForm(Form& form) {

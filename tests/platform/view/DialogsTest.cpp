@@ -81,6 +81,34 @@ TEST(PrinterDialog, ACancelIsFalse) {
     EXPECT_FALSE(s.printing.choosePrinter());
 }
 
+// As soon as the printer dialog is gone, whatever the choice, the window that printed is the
+// active one again: the diploma's arrow keys reach it without a click or a window manager.
+TEST(PrinterDialog, GivesTheKeysBackToTheWindowThatPrinted) {
+    struct Impresa : plataforma::Form {
+        explicit Impresa(plataforma::Services& s) : Form(s, QStringLiteral("frmImpresa")) {}
+        void Design() override {
+            ClientWidth = 4500;
+            ClientHeight = 1500;
+        }
+    };
+    vistatest::InFreshFolder folder;
+    vistatest::QtServices s;
+    Impresa f(s.services);
+    f.Show();
+    plataforma::FormView& view = vistatest::ShownView(s.display, f);
+    for (const int choice : {QDialog::Accepted, QDialog::Rejected}) {
+        SCOPED_TRACE(choice == QDialog::Accepted ? "printed" : "cancelled");
+        OnModal([choice](QWidget& w) {
+            auto* dialog = qobject_cast<QDialog*>(&w);
+            ASSERT_NE(dialog, nullptr);
+            dialog->done(choice);
+        });
+        EXPECT_EQ(s.printing.choosePrinter(), choice == QDialog::Accepted);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), view.window());
+    }
+}
+
 TEST(ProcessEnd, FlushesStopsTheSoundAndLeavesWithZero) {
     const QString path = QDir::temp().filePath(QStringLiteral("tiluk-fin-%1.txt").arg(getpid()));
     QFile::remove(path);
