@@ -175,6 +175,48 @@ TEST(Sound, AWaveAndAMidiTuneRenderAudibleSamples) {
     EXPECT_NEAR(heard, 0.25, 0.03);
 }
 
+TEST(Sound, ATunePausesResumesEndsAndGivesWayToAnother) {
+    vistatest::InFreshFolder folder;
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    WriteChord(QStringLiteral("Uno.mid"));
+    WriteChord(QStringLiteral("Dos.mid"));
+    plataforma::SdlSound sound;
+    ASSERT_TRUE(sound.audible());
+    SoundServices s(sound);
+    SoundForm f(s.withSound, QStringLiteral("frmSonido"));
+
+    f.sonMusica.FileName = QStringLiteral("Uno.mid");
+    f.sonMusica.Command = QStringLiteral("Open");
+    f.sonMusica.Command = QStringLiteral("Play");
+    EXPECT_TRUE(sound.playing(f.sonMusica));
+    f.sonMusica.Command = QStringLiteral("Pause");
+    EXPECT_FALSE(sound.playing(f.sonMusica));
+    // Held, it stays held; Play goes on with it.
+    Settle(300);
+    EXPECT_FALSE(sound.playing(f.sonMusica));
+    f.sonMusica.Command = QStringLiteral("Play");
+    EXPECT_TRUE(sound.playing(f.sonMusica));
+
+    // Another control's tune takes the music over.
+    f.sonEfecto.FileName = QStringLiteral("Dos.mid");
+    f.sonEfecto.Command = QStringLiteral("Open");
+    f.sonEfecto.Command = QStringLiteral("Play");
+    EXPECT_TRUE(sound.playing(f.sonEfecto));
+    EXPECT_FALSE(sound.playing(f.sonMusica));
+
+    // Played once, the chord ends by itself (the player lets the piano's release ring out
+    // and then waits a little before it calls the tune done).
+    bool ended = false;
+    for (int i = 0; i < 160 && !ended; ++i) {
+        Settle(50);
+        ended = !sound.playing(f.sonEfecto);
+    }
+    EXPECT_TRUE(ended);
+    // And starts again from the top.
+    f.sonEfecto.Command = QStringLiteral("Play");
+    EXPECT_TRUE(sound.playing(f.sonEfecto));
+}
+
 TEST(Sound, BadFilesAndNoDeviceAreSilentAndHarmless) {
     vistatest::InFreshFolder folder;
     QFile bad(QStringLiteral("Roto.wav"));
