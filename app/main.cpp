@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "game/Programa.h"
+#include "platform/qt/ArtAhead.h"
+#include "platform/qt/LoadedSound.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtDisplay.h"
 #include "platform/qt/QtModalRunner.h"
@@ -15,14 +17,16 @@
 #include "platform/qt/QtProcessEnd.h"
 #include "platform/qt/QtScheduler.h"
 #include "platform/qt/QtWebLink.h"
-#include "platform/sdl/SdlSound.h"
 #include "platform/services/SeededRandom.h"
+#include "platform/services/SoundModule.h"
 #include "platform/services/SystemClock.h"
 
 int main(int argc, char* argv[]) {
+    // Decoding the splash's picture, the only large one it shows, happens beside Qt's start.
+    plataforma::DecodeArtAhead({QStringLiteral(":/art/presenta.png")});
     QApplication app(argc, argv);
     // Reading the system's fonts is the largest part of drawing the first text: it happens
-    // on a side thread while the sound device opens and the first window is built.
+    // on a side thread while the first window is built.
     std::thread fonts([] { QFontDatabase::families(); });
     // One look on every desktop: the layouts' button and box colours need a style that
     // paints with the palette.
@@ -35,7 +39,8 @@ int main(int argc, char* argv[]) {
     // Every data file, picture and sound is opened by bare name in the game folder.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
-    plataforma::SdlSound sound;
+    plataforma::LoadedSound sound(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                                  QLatin1String(plataforma::modulo_sonido::kArchivo));
     plataforma::SystemClock clock;
     plataforma::SeededRandom random;
     plataforma::QtDisplay display;
@@ -50,6 +55,7 @@ int main(int argc, char* argv[]) {
 
     Programa programa(services);
     programa.Iniciar();
+    sound.begin();
     fonts.join();
     return QApplication::exec();
 }

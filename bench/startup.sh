@@ -15,6 +15,13 @@
 # floor, peak memory with music at most 55 MB, a word with music at most 2% of a core.
 set -euo pipefail
 
+# A desktop always has a session bus, which Qt's accessibility asks for as soon as a window
+# holds text. Without one, libdbus tries to launch a bus for each program, a cost no player
+# pays: the benchmark runs under a private session bus when there is none.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+  exec dbus-run-session -- "$0" "$@"
+fi
+
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-9}
 busy_s=10

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/model/Twips.h"
+#include "platform/qt/ArtAhead.h"
 
 namespace plataforma {
 
@@ -50,7 +51,8 @@ QPixmap ToQPixmap(const QString& source) {
     QPixmap pm;
     if (!art && QPixmapCache::find(source, &pm)) return pm;
     // Through a reader: QPixmap::load would keep every picture in the cache for good.
-    QImage image = QImageReader(source).read();
+    std::optional<QImage> ahead = art ? TakeArtAhead(source) : std::nullopt;
+    QImage image = ahead ? std::move(*ahead) : QImageReader(source).read();
     if (image.isNull()) return {};
     pm = QPixmap::fromImage(std::move(image));
     if (!art) QPixmapCache::insert(source, pm);

@@ -1,5 +1,7 @@
 // The sound controls really sound: a wave and a MIDI tune rendered through SDL's disk
 // driver leave audible samples where each played; bad files and a missing device are silent.
+// The program's sound, loaded from the sound module, sounds the same; without the module it is
+// silent.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 
 #include "ViewTestSupport.h"
 #include "platform/model/MMControl.h"
+#include "platform/qt/LoadedSound.h"
 #include "platform/sdl/SdlSound.h"
 
 namespace {
@@ -215,6 +218,50 @@ TEST(Sound, ATunePausesResumesEndsAndGivesWayToAnother) {
     // And starts again from the top.
     f.sonEfecto.Command = QStringLiteral("Play");
     EXPECT_TRUE(sound.playing(f.sonEfecto));
+}
+
+TEST(Sound, TheModuleBesideTheProgramSoundsAndAMissingOneIsSilent) {
+    vistatest::InFreshFolder folder;
+    const QString out = folder.path() + QStringLiteral("/salida.raw");
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(out));
+    WriteTone(QStringLiteral("Prueba.wav"), 0.25);
+    QFile notAModule(QStringLiteral("tiluk_sonido.so"));
+    ASSERT_TRUE(notAModule.open(QIODevice::WriteOnly));
+    notAModule.write("not a library");
+    notAModule.close();
+
+    const QString modules[] = {QStringLiteral(TILUK_SOUND_MODULE),
+                               folder.path() + QStringLiteral("/tiluk_sonido.so"),
+                               folder.path() + QStringLiteral("/falta.so")};
+    for (const QString& module : modules) {
+        SCOPED_TRACE(module.toStdString());
+        QFile::remove(out);
+        const bool real = module == modules[0];
+        {
+            plataforma::LoadedSound sound(module);
+            // The program begins the loading; a command loads it as well.
+            if (real) sound.begin();
+            EXPECT_EQ(sound.loaded(), real);
+            SoundServices s(sound);
+            SoundForm f(s.withSound, QStringLiteral("frmSonido"));
+            f.sonEfecto.FileName = QStringLiteral("Prueba.wav");
+            f.sonEfecto.Command = QStringLiteral("Open");
+            f.sonEfecto.Command = QStringLiteral("Play");
+            Settle(400);
+            sound.stop();
+            f.sonEfecto.Command = QStringLiteral("Play");
+        }
+        QFile f(out);
+        if (!real) {
+            EXPECT_FALSE(f.exists());
+            continue;
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray raw = f.readAll();
+        EXPECT_GT(Peak(Samples(raw, 0, raw.size())), 4000) << "the wave left no sound";
+    }
+    qputenv("SDL_AUDIODRIVER", "dummy");
 }
 
 TEST(Sound, BadFilesAndNoDeviceAreSilentAndHarmless) {
