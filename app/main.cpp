@@ -16,6 +16,7 @@
 #include "platform/qt/QtPrinting.h"
 #include "platform/qt/QtProcessEnd.h"
 #include "platform/qt/QtScheduler.h"
+#include "platform/qt/QtTraducciones.h"
 #include "platform/qt/QtWebLink.h"
 #include "platform/services/SeededRandom.h"
 #include "platform/services/SoundModule.h"
@@ -31,6 +32,8 @@ int main(int argc, char* argv[]) {
     // One look on every desktop: the layouts' button and box colours need a style that
     // paints with the palette.
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // The printer dialog and the message boxes' buttons in Spanish, like the game.
+    plataforma::CargarTraduccionesQt();
     if (QFile::exists(QStringLiteral(":/art/icono.png"))) {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icono.png")));
     }

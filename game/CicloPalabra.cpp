@@ -115,9 +115,8 @@ void Tiluk::SiguientePalabra() {
     lblTapa1.Visible = castellano;
     lblTapa2.Visible = !castellano;
 
-    const int palabrasPorNivel = fTresNiveles ? 10 : 5;
-    NúmNivel = static_cast<std::int16_t>((NúmPalabra - 1) / palabrasPorNivel + 1);
-    const bool primeraDelNivel = (NúmPalabra - 1) % palabrasPorNivel == 0;
+    NúmNivel = NivelDePalabra();
+    const bool primeraDelNivel = (NúmPalabra - 1) % PalabrasPorNivel() == 0;
     switch ((NúmNivel - 1) % 3) {
         case 0:
             PistaPrimeraYÚltima();
@@ -141,15 +140,15 @@ void Tiluk::SiguientePalabra() {
     }
     Fallo = 0;
     HoraInicio = servicios.clock.monotonicMs();
-    if (plural) {
-        ComentarioPalabraPlural();
-    } else {
-        ComentarioPalabra();
-    }
+    SegúnPlural(&Tiluk::ComentarioPalabra, &Tiluk::ComentarioPalabraPlural);
     lblComentario.Visible = true;
     lblComentario.Caption = picTiluk.ToolTipText;
     tmrTiempo.Enabled = true;
     if (NúmPalabra == 8) ComprobarEscritura();
+}
+
+std::int16_t Tiluk::NivelDePalabra() const {
+    return static_cast<std::int16_t>((NúmPalabra - 1) / PalabrasPorNivel() + 1);
 }
 
 void Tiluk::CambiarFondo() {

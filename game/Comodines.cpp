@@ -46,12 +46,7 @@ void Tiluk::lblLetra_Click(int Index) {
     Letra = Palabra.mid(Index - 1, 1);
     if (Index < 1 || Index > Longitud) Letra.clear();
     fAcierto = false;
-    for (int i = 1; i <= 20; ++i) {
-        if (LetrasUsadas[i] == Letra) {
-            Label5.Caption = QStringLiteral("Repetida.");
-            return;
-        }
-    }
+    if (Repetida()) return;
     DesarmarComodín();
     if (comodines >= 1 && comodines <= 10) lblComodín[comodines].Visible = false;
     --comodines;

@@ -18,10 +18,37 @@ void Rótulo(plataforma::Label& l, int left, int top, int width, int height, con
     l.ToolTipText.clear();
 }
 
+void Marco(plataforma::Shape& s, int left, int top, int width, int height,
+           plataforma::Shape::Form outline, plataforma::Color border, int borderWidth) {
+    s.Move(left, top, width, height);
+    s.Outline = outline;
+    s.BorderColor = border;
+    s.BorderWidth = borderWidth;
+    s.Filled = false;
+    s.Visible = true;
+}
+
+void Boton(plataforma::CommandButton& b, int left, int top, int width, int height,
+           const QString& caption) {
+    b.Move(left, top, width, height);
+    b.Caption = caption;
+    b.Font = {QStringLiteral("Arial"), 11.25, true};
+    b.BackColor = kVerde;
+    b.Visible = true;
+    b.Enabled = true;
+}
+
 void Ficha(plataforma::PictureBox& p, int left, int top, bool visible) {
     p.Move(left, top, 615, 960);
     p.SetPicture(plataforma::ArtPicture(QStringLiteral("puntosPicPuntos.png")));
     p.Visible = visible;
+}
+
+void FichaAyuda(plataforma::PictureBox& p, int left, int top) {
+    p.Move(left, top, 615, 960);
+    p.SetPicture(plataforma::ArtPicture(QStringLiteral("acercaPicAcerca.png")));
+    p.BackColor = kNaranjaClaro;
+    p.Visible = true;
 }
 
 void BotónAceptar(plataforma::CommandButton& b, plataforma::Shape& marco, int left, int top) {

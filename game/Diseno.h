@@ -23,8 +23,19 @@ void Rótulo(plataforma::Label& l, int left, int top, int width, int height, con
             const plataforma::Font& font, plataforma::Color fore, plataforma::Color back,
             plataforma::Alignment align = plataforma::Alignment::Left);
 
+// An empty frame: a shape's outline only.
+void Marco(plataforma::Shape& s, int left, int top, int width, int height,
+           plataforma::Shape::Form outline, plataforma::Color border, int borderWidth);
+
+// A green button of the main window, in bold Arial.
+void Boton(plataforma::CommandButton& b, int left, int top, int width, int height,
+           const QString& caption);
+
 // A token of the bonus screen and the splash: the small picture, 615 x 960.
 void Ficha(plataforma::PictureBox& p, int left, int top, bool visible);
+
+// The small picture of the rules page and the about screen, 615 x 960: Tiluk wondering.
+void FichaAyuda(plataforma::PictureBox& p, int left, int top);
 
 // The green "ACEPTAR" button of the dialogs, default and cancel at once, on its rounded frame.
 void BotónAceptar(plataforma::CommandButton& b, plataforma::Shape& marco, int left, int top);

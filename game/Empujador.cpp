@@ -2,7 +2,6 @@
 #include "game/Sonidos.h"
 #include "game/Tiluk.h"
 #include "platform/services/Services.h"
-#include "records/Contadores.h"
 
 // Every failure pushes Tiluk one step; every game ends through the block at the end of
 // Empujador: a fall, the time limit, a save or a win.
@@ -55,11 +54,7 @@ void Tiluk::Empujador() {
                 AnchoEmpujador = static_cast<std::int16_t>(AnchoEmpujador - 250);
                 PosTiluk = static_cast<std::int16_t>(PosTiluk - 250);
                 AplicarEmpujador();
-                if (plural) {
-                    ComentarioAngustiaPlural();
-                } else {
-                    ComentarioAngustia();
-                }
+                SegúnPlural(&Tiluk::ComentarioAngustia, &Tiluk::ComentarioAngustiaPlural);
                 lblComentAngus.Visible = true;
                 lblComentAngus.Caption = picTiluk.ToolTipText;
                 AngustiaTiluk1.Enabled = true;
@@ -111,8 +106,7 @@ void Tiluk::Empujador() {
                         &mnuCuatroMinutos}) {
         m->Enabled = true;
     }
-    // A missing or damaged count means no saved games.
-    último = registros::LeerContador(QStringLiteral("Ultimo.dat")).value_or(0);
+    LeerÚltimo();
     if (último != 0) mnuReanudar.Enabled = true;
     mnuGuardar.Enabled = false;
     ConsejoComodín();
@@ -141,6 +135,7 @@ void Tiluk::PartidaGanada() {
     puntos = static_cast<std::int16_t>(puntos + 5 + Bonificación);
     lblPuntos.Caption = QString::number(puntos);
     GuardarÚltima();
+    p_.frmFecha.ShowModal();
 }
 
 void Tiluk::BloquearPorEnfado() {

@@ -64,14 +64,19 @@ void Tiluk::JuzgarLetra(int tecla) {
     fAcierto = false;
     NúmTecla = static_cast<std::int16_t>(tecla);
     MarcarTecla(tecla);
+    if (Repetida()) return;
+    mnuGuardar.Enabled = false;
+    ComprobarLetra();
+}
+
+bool Tiluk::Repetida() {
     for (int i = 1; i <= 20; ++i) {
         if (LetrasUsadas[i] == Letra) {
             Label5.Caption = QStringLiteral("Repetida.");
-            return;
+            return true;
         }
     }
-    mnuGuardar.Enabled = false;
-    ComprobarLetra();
+    return false;
 }
 
 void Tiluk::MarcarTecla(int tecla) {
@@ -81,8 +86,8 @@ void Tiluk::MarcarTecla(int tecla) {
 }
 
 void Tiluk::ComprobarLetra() {
-    const int palabrasPorNivel = fTresNiveles ? 10 : 5;
-    switch (((NúmPalabra - 1) / palabrasPorNivel) % 3) {
+    // The hints, and so the letters compared, go round every three levels.
+    switch ((NivelDePalabra() - 1) % 3) {
         case 0:
             ComprobarLetraInterior();
             break;
@@ -122,7 +127,7 @@ void Tiluk::Comprobar(int desde, int hasta, int completa) {
         servicios.dialogs.beep();
         tmrTiempo.Enabled = false;
         picTiluk.Visible = false;
-        if (Fallo == 0) IniciarSalto();
+        IniciarSalto();
         SiguientePalabra();
     }
 }

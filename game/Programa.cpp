@@ -7,8 +7,14 @@ Programa::Programa(plataforma::Services& s)
       frmNivel(*this),
       frmPuntos(*this),
       frmNombre(*this),
+      frmNormas(*this),
+      frmAcerca(*this),
       frmCastellano(*this),
-      frmInglés(*this) {}
+      frmInglés(*this),
+      frmFecha(*this),
+      frmDiploma(*this),
+      frmCuadro(*this),
+      frmÚltimas(*this) {}
 
 void Programa::Iniciar() {
     Tiluk.Load();

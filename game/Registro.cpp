@@ -1,12 +1,40 @@
+#include "game/Programa.h"
 #include "game/Tiluk.h"
+#include "platform/services/Services.h"
+#include "platform/services/TimeText.h"
+#include "records/ArchivoRegistros.h"
+#include "records/Archivos.h"
+#include "records/Campos.h"
+#include "records/Listas.h"
 
-// The record of finished games in "Part.rnd" and the write test at word 8. Both come with the
-// data files of finished games; until then a finished game is not recorded.
+// The record of finished games in "Part.rnd" and the write test at word 8.
 
 namespace juego {
 
-void Tiluk::GuardarÚltima() {}
+void Tiluk::GuardarÚltima() {
+    if (NúmPalabra < 6) return;
+    FechaTexto = plataforma::FechaTexto(servicios.clock.now().date());
+    if (const auto texto = registros::TextoDeTiempo(Tiempo)) TiempoTexto = *texto;
+    registros::RegÚltima nueva;
+    if (NúmPalabra == 31)
+        registros::PonerTexto(nueva.Palabra, QStringLiteral("FINAL"));
+    else
+        registros::PonerNúmero(nueva.Palabra, NúmPalabra);
+    registros::PonerTexto(nueva.Nombre, Nombre);
+    registros::PonerNúmero(nueva.puntos, puntos);
+    registros::PonerNúmero(nueva.plenos, plenos);
+    registros::PonerNúmero(nueva.Modo, Modo);
+    registros::PonerTexto(nueva.Tiempo, TiempoTexto);
+    registros::PonerTexto(nueva.Fecha, FechaTexto);
+    if (!registros::AñadirÚltimaArriba(p_.Búferes.ÚltimaPartida, nueva, UltPart))
+        return ErrorDeArchivo(registros::OperaciónAtrapada::GuardarÚltima);
+}
 
-void Tiluk::ComprobarEscritura() {}
+void Tiluk::ComprobarEscritura() {
+    registros::ArchivoRegistros<registros::RegCuadro> f(QStringLiteral("IyC.rnd"));
+    if (!f.Abrir() || !f.Escribir(12, p_.Búferes.CuadroIyC))
+        return ErrorDeArchivo(registros::OperaciónAtrapada::ComprobarEscritura);
+    f.Cerrar();
+}
 
 }  // namespace juego

@@ -59,7 +59,8 @@ void Tiluk::ElegirInglés() {
 void Tiluk::CambiarMúsica() {
     for (int i = 1; i <= 12; ++i) sonMusica[i].Command = QStringLiteral("Close");
     if (Sonido == 1) return;
-    NúmMúsica = static_cast<std::int16_t>(plataforma::SortearDe(servicios, 12));
+    NúmMúsica = static_cast<std::int16_t>(
+        plataforma::SortearDe(servicios, plataforma::DrawPurpose::MusicTrack, 12));
     Reproducir(sonMusica[NúmMúsica], Músicas[NúmMúsica]);
 }
 

@@ -12,7 +12,8 @@ inline const QString TextoMensajeError = QStringLiteral(
 // The letters of the on-screen keyboard by key: the consonants 1-22, then the vowels 23-27.
 inline const QString TeclasDelTeclado = QStringLiteral("BCDFGHJKLMNÑPQRSTVWXYZAEIOU");
 
-// The maker's web page, behind the link button.
-inline const QString DireccionWeb = QStringLiteral("www.juegodetiluk.es");
+// The page behind the link button and the about screen's advert: the Spanish dictionary of
+// the Real Academia Española, where players look up the words of the game.
+inline const QString DireccionWeb = QStringLiteral("https://dle.rae.es/");
 
 }  // namespace juego

@@ -4,6 +4,7 @@
 #include "game/Diseno.h"
 #include "game/Programa.h"
 #include "game/Textos.h"
+#include "records/Archivos.h"
 #include "records/Contadores.h"
 
 namespace juego {
@@ -20,32 +21,13 @@ const Font kCourier48{QStringLiteral("Courier New"), 48, true};
 const Font kCourierTecla{QStringLiteral("Courier New"), 21.75, true};
 const Font kCourierError{QStringLiteral("Courier New"), 26.25, true};
 const Font kCourierComodin{QStringLiteral("Courier New"), 36, true};
+const Font kSans975{QStringLiteral("MS Sans Serif"), 9.75, true};
 const Font kSans12{QStringLiteral("MS Sans Serif"), 12, true};
 const Font kSans135{QStringLiteral("MS Sans Serif"), 13.5, true};
 const Font kArial12{QStringLiteral("Arial"), 12, true};
-const Font kArial11{QStringLiteral("Arial"), 11.25, true};
 const Font kArial20{QStringLiteral("Arial"), 20.25, true};
 const Font kArial21{QStringLiteral("Arial"), 21.75, true};
 const Font kArial36{QStringLiteral("Arial"), 36, true};
-
-void Marco(Shape& s, int left, int top, int width, int height, Shape::Form outline,
-           plataforma::Color border, int borderWidth) {
-    s.Move(left, top, width, height);
-    s.Outline = outline;
-    s.BorderColor = border;
-    s.BorderWidth = borderWidth;
-    s.Filled = false;
-    s.Visible = true;
-}
-
-void Boton(CommandButton& b, int left, int top, int width, int height, const QString& caption) {
-    b.Move(left, top, width, height);
-    b.Caption = caption;
-    b.Font = kArial11;
-    b.BackColor = kVerde;
-    b.Visible = true;
-    b.Enabled = true;
-}
 
 }  // namespace
 
@@ -77,6 +59,15 @@ Tiluk::Tiluk(Programa& programa) : Form(programa.servicios, QStringLiteral("Tilu
     mnuTresMinutos.Click = [this] { mnuTresMinutos_Click(); };
     mnuCuatroMinutos.Click = [this] { mnuCuatroMinutos_Click(); };
     mnuNuevo.Click = [this] { mnuNuevo_Click(); };
+    mnuÚltimas.Click = [this] { mnuÚltimas_Click(); };
+    mnuCasteInglésHonor.Click = [this] { mnuCasteInglésHonor_Click(); };
+    mnuInglésCasteHonor.Click = [this] { mnuInglésCasteHonor_Click(); };
+    mnuCasteHonor.Click = [this] { mnuCasteHonor_Click(); };
+    mnuInglésHonor.Click = [this] { mnuInglésHonor_Click(); };
+    mnuCasteoInglésHonor.Click = [this] { mnuCasteoInglésHonor_Click(); };
+    mnuNormas.Click = [this] { mnuNormas_Click(); };
+    mnuAcerca.Click = [this] { mnuAcerca_Click(); };
+    cmdDravolinta.Click = [this] { cmdDravolinta_Click(); };
     cmdMostrar.Click = [this] { cmdMostrar_Click(); };
     cmdOcultar.Click = [this] { cmdOcultar_Click(); };
     for (int i = 1; i <= 27; ++i) lblTecla[i].Click = [this, i] { lblTecla_Click(i); };
@@ -87,8 +78,21 @@ Tiluk::Tiluk(Programa& programa) : Form(programa.servicios, QStringLiteral("Tilu
     tmrTiempo.OnTimer = [this] { tmrTiempo_Timer(); };
     tmrComodín1.OnTimer = [this] { tmrComodín1_Timer(); };
     tmrComodín2.OnTimer = [this] { tmrComodín2_Timer(); };
+    SaltoTiluk1.OnTimer = [this] { SaltoTiluk1_Timer(); };
+    SaltoTiluk2.OnTimer = [this] { SaltoTiluk2_Timer(); };
+    SaltoTiluk3.OnTimer = [this] { SaltoTiluk3_Timer(); };
     AngustiaTiluk1.OnTimer = [this] { AngustiaTiluk1_Timer(); };
+    AngustiaTiluk2.OnTimer = [this] { AngustiaTiluk2_Timer(); };
     CaídaTiluk1.OnTimer = [this] { CaídaTiluk1_Timer(); };
+    CaídaTiluk2.OnTimer = [this] { CaídaTiluk2_Timer(); };
+    CaídaTiluk3.OnTimer = [this] { CaídaTiluk3_Timer(); };
+    CaídaTiluk4.OnTimer = [this] { CaídaTiluk4_Timer(); };
+    CaídaTiluk5.OnTimer = [this] { CaídaTiluk5_Timer(); };
+    EnfadoTiluk1.OnTimer = [this] { EnfadoTiluk1_Timer(); };
+    EnfadoTiluk2.OnTimer = [this] { EnfadoTiluk2_Timer(); };
+    EnfadoTiluk3.OnTimer = [this] { EnfadoTiluk3_Timer(); };
+    EnfadoTiluk4.OnTimer = [this] { EnfadoTiluk4_Timer(); };
+    EnfadoTiluk5.OnTimer = [this] { EnfadoTiluk5_Timer(); };
 }
 
 void Tiluk::Design() {
@@ -98,6 +102,7 @@ void Tiluk::Design() {
     BackColor = c::Blanco;
     Picture = ArtPicture(QStringLiteral("fondo.png"));
     KeyPreview = true;
+    MinButton = true;  // the window can be minimised, never maximised
 
     for (int i = 1; i <= 6; ++i) {
         picFondo[i].Move(30, 2985, 8550, i == 4 || i == 6 ? 5415 : 5400);
@@ -129,6 +134,7 @@ void Tiluk::Design() {
     picTiluk.ToolTipText.clear();
 
     Rótulo(lblComentario, 2610, 0, 3045, 1995, {}, kSans12, c::Negro, c::Blanco);
+    lblComentario.Visible = false;  // a blank white box over the sky until a word's comment
     Rótulo(Label4, 240, 3240, 1395, 495, QStringLiteral("Fallos:"), kSans135, c::Negro, c::Blanco);
     Label4.Transparent = true;
     for (int i = 1; i <= 7; ++i) {
@@ -195,7 +201,7 @@ void Tiluk::Design() {
     lblTiempo.Bordered = true;
     Rótulo(Label8, 9660, 660, 585, 435, {}, kArial21, c::Negro, kVerde);
     Rótulo(lblNombre, 9630, 1260, 2325, 405, {}, kSans135, c::Blanco, c::Marino, Alignment::Center);
-    Rótulo(lblComentAngus, 9330, 1770, 2535, 705, {}, kSans12, c::Rojo, c::Blanco,
+    Rótulo(lblComentAngus, 9330, 1770, 2535, 705, {}, kSans975, c::Rojo, c::Blanco,
            Alignment::Center);
     lblComentAngus.Transparent = true;
 
@@ -234,7 +240,7 @@ void Tiluk::Design() {
     Picture1.Move(5250, 4920, 3180, 3345);
     Picture1.BackColor = c::Blanco;
     Picture1.Visible = false;
-    Rótulo(lblComentCaída, 9180, 4380, 2595, 1275, {}, kSans12, c::Negro, c::Blanco,
+    Rótulo(lblComentCaída, 9180, 4380, 2595, 1275, {}, kSans975, c::Negro, c::Blanco,
            Alignment::Center);
     lblComentCaída.Transparent = true;
     Picture5.Move(9300, 1230, 2355, 2580);
@@ -293,18 +299,22 @@ void Tiluk::Form_Load() {
     fReanudar = false;
     fGuardar = false;
     fFinPartida = false;
-    // A missing or damaged count means no saved games.
-    último = registros::LeerContador(QStringLiteral("Ultimo.dat")).value_or(0);
+    LeerÚltimo();
     if (último == 0) mnuReanudar.Enabled = false;
+}
+
+void Tiluk::LeerÚltimo() {
+    // A missing or damaged count means no saved games.
+    último = registros::LeerContador(registros::kUltimo).value_or(0);
 }
 
 void Tiluk::mnuSalir_Click() {
     servicios.end.End();
 }
 
-void Tiluk::ErrorDeArchivo(bool alFrente) {
+void Tiluk::ErrorDeArchivo(registros::OperaciónAtrapada operación) {
     lblMensajeError.Visible = true;
-    if (alFrente) lblMensajeError.ZOrder();
+    if (registros::ErrorAlFrente(operación)) lblMensajeError.ZOrder();
     fSalirError = true;
 }
 

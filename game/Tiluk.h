@@ -10,6 +10,7 @@
 #include "platform/model/MMControl.h"
 #include "platform/model/Menu.h"
 #include "platform/model/Timer.h"
+#include "records/FallaAtrapada.h"
 
 class Programa;
 
@@ -69,7 +70,25 @@ class Tiluk : public plataforma::Form {
     std::array<QString, 13> Músicas;    // 1-12
     std::array<QString, 8> DíasSemana;  // 0-7, 1 = Sunday
     bool fComentReanudar = false;
+    // Tiluk's comments: the draws, the last three start-of-word draws (newest first), the
+    // tables of lines (entries from 1) and the working values of the hint searches.
+    std::int16_t AleaComent = 0;
+    std::int16_t AleaAnt1 = 0;
+    std::int16_t AleaAnt2 = 0;
+    std::int16_t AleaAnt3 = 0;
+    std::array<QString, 24> Comentario;  // 1-23
+    std::int16_t NúmVocales = 0;
+    std::int16_t CódLetra = 0;
+    QString Letra1;
+    QString Letra2;
+    std::int16_t Iguales = 0;
+    std::int16_t NúmDía = 0;
+    std::int16_t AleaAngus = 0;
+    std::array<QString, 17> ComentAngus;  // 1-16
+    std::int16_t AleaCaída = 0;
+    std::array<QString, 16> ComentCaída;  // 1-15
     std::int16_t NúmAngustia = 0;
+    std::int16_t NúmSaltos = 0;
     QString Palabra;       // upper case, accents stripped: what letters are matched against
     QString PalabraPunto;  // as shown, accents kept, with its full stop
     QString Traducción;    // English words: a blank, the gloss and a full stop
@@ -91,6 +110,10 @@ class Tiluk : public plataforma::Form {
     QString ÚltimaLetra;
     std::int16_t AnchoPalabra = 0;
     std::int16_t PosCasilla = 0;
+    // The last-games writer: the count as read, then raised; the end's date and time limit.
+    std::int16_t UltPart = 0;
+    QString FechaTexto;
+    QString TiempoTexto;
 
     // The modes, time limits and the sound switch.
     void mnuCasteInglés_Click();
@@ -105,6 +128,14 @@ class Tiluk : public plataforma::Form {
     void mnuCuatroMinutos_Click();
     void mnuSonido_Click();
     void mnuSalir_Click();
+
+    // The last games and the honour boards.
+    void mnuÚltimas_Click();
+    void mnuCasteInglésHonor_Click();
+    void mnuInglésCasteHonor_Click();
+    void mnuCasteHonor_Click();
+    void mnuInglésHonor_Click();
+    void mnuCasteoInglésHonor_Click();
 
     // The word cycle.
     void mnuNuevo_Click();
@@ -147,21 +178,52 @@ class Tiluk : public plataforma::Form {
     void lblLetra_Click(int Index);
     void ComodínPalabra16();
 
-    // Tiluk's animations and comments, and the record of finished games: these come with
-    // their own screens; until then they leave the play as it is.
+    // Tiluk's animations: the jump, the anguish, the fall and the anger.
     void IniciarSalto();
+    void SaltoTiluk1_Timer();
+    void SaltoTiluk2_Timer();
+    void SaltoTiluk3_Timer();
     void AngustiaTiluk1_Timer();
+    void AngustiaTiluk2_Timer();
     void CaídaTiluk1_Timer();
+    void CaídaTiluk2_Timer();
+    void CaídaTiluk3_Timer();
+    void CaídaTiluk4_Timer();
+    void CaídaTiluk5_Timer();
+    void EnfadoTiluk1_Timer();
+    void EnfadoTiluk2_Timer();
+    void EnfadoTiluk3_Timer();
+    void EnfadoTiluk4_Timer();
+    void EnfadoTiluk5_Timer();
+
+    // Tiluk's comments: at the start of a word, at the sixth failure and after a fall.
+    // Each has a twin that speaks to several players.
     void ComentarioPalabra();
     void ComentarioPalabraPlural();
     void ComentarioAngustia();
     void ComentarioAngustiaPlural();
+    void ComentarioCaída();
+    void ComentarioCaídaPlural();
+    void ContarVocales();
+    void BuscarTresIguales();
+    void BuscarCuatroIguales();
+    // Runs the twin that speaks to several players when `plural` is set, else the other.
+    void SegúnPlural(void (Tiluk::*uno)(), void (Tiluk::*varios)());
+
+    // The record of finished games: it comes with its own screens; until then it leaves the
+    // play as it is.
     void GuardarÚltima();
     void ComprobarEscritura();
 
-    // A trapped failure of a data file: the error label shows and the word clock will end
-    // the program. `alFrente` brings the label in front of the other controls.
-    void ErrorDeArchivo(bool alFrente);
+    // The rules and about screens, and the link to the dictionary.
+    void mnuNormas_Click();
+    void mnuAcerca_Click();
+    void cmdDravolinta_Click();
+
+    // The road of every trapped failure of a data file: the error label shows (in front of
+    // the other controls where the operation asks for it), the save dialog closes when it was
+    // saving, and the word clock will end the program. The caller runs nothing after it.
+    void ErrorDeArchivo(registros::OperaciónAtrapada operación);
 
     // Controls, back to front.
     ControlArray<Image, 6> picFondo{*this, QStringLiteral("picFondo")};
@@ -324,6 +386,13 @@ class Tiluk : public plataforma::Form {
     struct ModoJuego;
     void ElegirModo(const ModoJuego& m);
     void ElegirTiempo(std::int16_t minutos, const QString& texto, MenuItem& entrada);
+    // The count of saved games, read again from "Ultimo.dat" into `último`.
+    void LeerÚltimo();
+    // Five words a level in the six-level modes, ten in the three-level ones.
+    int PalabrasPorNivel() const { return fTresNiveles ? 10 : 5; }
+    std::int16_t NivelDePalabra() const;
+    // A letter already tried on this word: the status line says "Repetida.".
+    bool Repetida();
     void CambiarMúsica();
     // Steps of the letter road shared by typed and clicked keys, from hiding the comments on.
     void JuzgarLetra(int tecla);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "game/TextosNivel.h"
 #include "platform/model/ControlArray.h"
 #include "platform/model/Controls.h"
 #include "platform/model/Form.h"
@@ -34,13 +37,12 @@ class frmNivel : public plataforma::Form {
     void Form_Load() override;
 
   private:
-    struct TextosNivel;
     void NivelCasteInglés();
     void NivelInglésCaste();
     void NivelCastellano();
     void NivelInglés();
     void NivelCasteInglésAlter();
-    void Aplicar(const TextosNivel* niveles, int cuántos);
+    void Aplicar(std::span<const TextosNivel> niveles);
     void Encoger(plataforma::Label& ficha);
 
     Programa& p_;

@@ -17,6 +17,7 @@ void frmNombre::Design() {
     Left = 3105;
     Top = 1125;
     BackColor = kNaranjaClaro;
+    Picture = plataforma::ArtPicture(QStringLiteral("nombre.png"));
     txtNombre.Move(1200, 270, 2325, 405);
     txtNombre.Font = {QStringLiteral("MS Sans Serif"), 13.5, true};
     txtNombre.ForeColor = plataforma::colores::Blanco;

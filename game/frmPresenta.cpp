@@ -1,6 +1,7 @@
 #include "game/frmPresenta.h"
 
 #include "game/Programa.h"
+#include "records/Archivos.h"
 #include "records/Contadores.h"
 
 namespace juego {
@@ -63,7 +64,8 @@ void frmPresenta::Form_QueryUnload(std::int16_t& /*cancel*/, UnloadMode /*mode*/
 }
 
 void frmPresenta::EscribirVel() {
-    if (!registros::EscribirContador(QStringLiteral("Vel.dat"), 0)) p_.Tiluk.ErrorDeArchivo(false);
+    if (!registros::EscribirContador(registros::kVel, 0))
+        p_.Tiluk.ErrorDeArchivo(registros::OperaciónAtrapada::EscribirVel);
 }
 
 }  // namespace juego

@@ -3,6 +3,7 @@
 #include "game/Diseno.h"
 #include "game/Programa.h"
 #include "game/Sonidos.h"
+#include "platform/model/NumeroTexto.h"
 
 namespace juego {
 
@@ -74,7 +75,8 @@ void frmPuntos::Form_Load() {
         t.puntos = static_cast<std::int16_t>(t.puntos + 5 + Bonificación);
         t.lblPuntos.Caption = QString::number(t.puntos);
     }
-    Label2.Caption = QStringLiteral("Tiluks de bonificación: %1").arg(Bonificación);
+    Label2.Caption =
+        QStringLiteral("Tiluks de bonificación:") + plataforma::NúmeroTexto(Bonificación);
     Label4.Caption = QString::number(Bonificación + 5);
     MostrarFichas(true);
     if (Bonificación > 4) Timer1.Enabled = true;

@@ -3,9 +3,11 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 
 #include "media/Azar.h"
+#include "media/Cielo.h"
 #include "media/Paisaje.h"
 
 namespace medios {
@@ -16,6 +18,77 @@ constexpr int kAncho = 570;
 
 // Where the status line is read, in the scenery's own pixels: mist goes there.
 const QRectF kZonaMensaje(176, 122, 410, 190);
+
+// Where the window's black captions stand over the scenery ("Fallos:"; "Palabra:" and
+// "Nivel:"; "Modo", "Tiluks:" and "Plenos:"), in the scenery's own pixels: a light veil
+// keeps them calm and readable on every scene.
+const QRectF kZonasRotulos[] = {{-20, -6, 150, 76}, {-20, 128, 166, 146}, {-20, 270, 560, 100}};
+
+// The mean colour of a column or a row of a picture.
+QColor Promedio(const QImage& i, const QRect& zona) {
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    for (int y = zona.top(); y <= zona.bottom(); ++y) {
+        for (int x = zona.left(); x <= zona.right(); ++x) {
+            const QColor c = i.pixelColor(x, y);
+            r += c.red();
+            g += c.green();
+            b += c.blue();
+            ++n;
+        }
+    }
+    return QColor(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
+}
+
+// One pass of a box blur, three pixels wide, over an alpha mask.
+QImage Difuminar(const QImage& mascara) {
+    QImage salida = mascara;
+    const int w = mascara.width(), h = mascara.height();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            int suma = 0, n = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int xx = x + dx, yy = y + dy;
+                    if (xx < 0 || yy < 0 || xx >= w || yy >= h) continue;
+                    suma += mascara.constScanLine(yy)[xx];
+                    ++n;
+                }
+            }
+            salida.scanLine(y)[x] = static_cast<uchar>(suma / n);
+        }
+    }
+    return salida;
+}
+
+// A light mist over the zones, full in their middle and fading out softly around them: the
+// zones are drawn small, blurred and scaled up again.
+void Velo(QPainter& p, int alto, const QColor& color, double opacidad) {
+    constexpr int kPaso = 6;
+    QImage mascara(kAncho / kPaso + 1, alto / kPaso + 1, QImage::Format_Alpha8);
+    mascara.fill(Qt::transparent);
+    {
+        QPainter m(&mascara);
+        m.setRenderHint(QPainter::Antialiasing, true);
+        m.scale(1.0 / kPaso, 1.0 / kPaso);
+        m.setPen(Qt::NoPen);
+        m.setBrush(Qt::black);
+        for (const QRectF& zona : kZonasRotulos) m.drawRoundedRect(zona, 16, 16);
+    }
+    for (int k = 0; k < 3; ++k) mascara = Difuminar(mascara);
+    QImage velo(kAncho, alto, QImage::Format_ARGB32_Premultiplied);
+    velo.fill(color);
+    {
+        QPainter v(&velo);
+        v.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        v.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        v.drawImage(QRectF(0, 0, kAncho, alto), mascara);
+    }
+    p.save();
+    p.setOpacity(opacidad);
+    p.drawImage(0, 0, velo);
+    p.restore();
+}
 
 QImage Lienzo(int alto) {
     QImage i(kAncho, alto, QImage::Format_ARGB32_Premultiplied);
@@ -35,8 +108,8 @@ void Rellenar(QPainter& p, const QPainterPath& forma, const QColor& arriba, cons
 
 // The precipice's wall on the right, in front of everything, so the scenery meets the rock
 // face beside it; and a boulder at the bottom left.
-void Paredes(QPainter& p, int alto, const QColor& luz, const QColor& sombra,
-             std::uint64_t semilla) {
+QPainterPath Paredes(QPainter& p, int alto, const QColor& luz, const QColor& sombra,
+                     std::uint64_t semilla) {
     Azar azar(semilla);
     Ruido ruido(semilla + 1);
     QPainterPath derecha(QPointF(kAncho + 2, -2));
@@ -54,6 +127,20 @@ void Paredes(QPainter& p, int alto, const QColor& luz, const QColor& sombra,
     p.save();
     p.setClipPath(derecha);
     p.fillRect(QRectF(480, 0, 100, alto), g);
+    // Whatever the scene's rock, it turns into the earth of the ledge above it and of the
+    // precipice beside it, so the three meet with no seam.
+    static const QImage precipicio = Precipicio();
+    static const QImage repisa = Repisa();
+    QLinearGradient lado(QPointF(530, 0), QPointF(kAncho, 0));
+    const QColor cara = Promedio(precipicio, QRect(0, 0, 1, precipicio.height()));
+    lado.setColorAt(0.0, QColor(cara.red(), cara.green(), cara.blue(), 0));
+    lado.setColorAt(1.0, cara);
+    p.fillRect(QRectF(530, 0, kAncho - 530, alto), lado);
+    QLinearGradient techo(QPointF(0, 0), QPointF(0, 18));
+    const QColor tierra = Promedio(repisa, QRect(440, repisa.height() - 1, 150, 1));
+    techo.setColorAt(0.0, tierra);
+    techo.setColorAt(1.0, QColor(tierra.red(), tierra.green(), tierra.blue(), 0));
+    p.fillRect(QRectF(440, 0, kAncho - 440, 18), techo);
     p.restore();
 
     QPainterPath izquierda(QPointF(-2, alto + 2));
@@ -65,6 +152,18 @@ void Paredes(QPainter& p, int alto, const QColor& luz, const QColor& sombra,
     izquierda.lineTo(130, alto + 2);
     izquierda.closeSubpath();
     Roca(p, izquierda, luz, sombra, azar, false);
+    return derecha;
+}
+
+// The veils over the captions, in front of everything but the precipice's wall.
+void Rotulos(QPainter& p, int alto, const QPainterPath& pared, const QColor& color,
+             double opacidad) {
+    QPainterPath fuera;
+    fuera.addRect(QRectF(0, 0, kAncho, alto));
+    p.save();
+    p.setClipPath(fuera.subtracted(pared));
+    Velo(p, alto, color, opacidad);
+    p.restore();
 }
 
 void Pajaros(QPainter& p, QPointF desde, int cuantos, double tam, const QColor& color, Azar& azar) {
@@ -113,7 +212,8 @@ QImage Manana() {
     Flores(p, QRectF(370, 290, 140, 65), 50, azar);
     Neblina(p, kZonaMensaje, QColor(252, 255, 248), 0.55);
     Pajaros(p, QPointF(200, 66), 3, 5, QColor(70, 80, 100), azar);
-    Paredes(p, alto, QColor(196, 150, 104), QColor(128, 90, 60), 2);
+    const QPainterPath pared = Paredes(p, alto, QColor(196, 150, 104), QColor(128, 90, 60), 2);
+    Rotulos(p, alto, pared, QColor(252, 255, 248), 0.7);
     return i;
 }
 
@@ -154,7 +254,8 @@ QImage Montana() {
              QColor(40, 100, 70));
     Neblina(p, kZonaMensaje, QColor(250, 253, 255), 0.55);
     Pajaros(p, QPointF(250, 70), 2, 6, QColor(60, 70, 90), azar);
-    Paredes(p, alto, QColor(170, 160, 150), QColor(104, 96, 92), 3);
+    const QPainterPath pared = Paredes(p, alto, QColor(170, 160, 150), QColor(104, 96, 92), 3);
+    Rotulos(p, alto, pared, QColor(250, 253, 255), 0.7);
     // The waterfall pours from the wall into the lake.
     QLinearGradient agua(QPointF(500, 0), QPointF(530, 0));
     agua.setColorAt(0.0, QColor(200, 235, 255, 230));
@@ -215,7 +316,8 @@ QImage Canon() {
     Cactus(p, QPointF(380, 342), 34, QColor(88, 140, 74));
     Neblina(p, kZonaMensaje, QColor(255, 250, 238), 0.55);
     Pajaros(p, QPointF(240, 80), 2, 7, QColor(80, 60, 50), azar);
-    Paredes(p, alto, QColor(218, 128, 84), QColor(150, 76, 46), 4);
+    const QPainterPath pared = Paredes(p, alto, QColor(218, 128, 84), QColor(150, 76, 46), 4);
+    Rotulos(p, alto, pared, QColor(255, 250, 238), 0.7);
     return i;
 }
 
@@ -278,7 +380,8 @@ QImage Mar() {
     Pajaro(p, QPointF(220, 80), 7, gaviota);
     Pajaro(p, QPointF(250, 92), 5, gaviota);
     Pajaro(p, QPointF(420, 70), 6, gaviota);
-    Paredes(p, alto, QColor(244, 242, 232), QColor(190, 186, 172), 1);
+    const QPainterPath pared = Paredes(p, alto, QColor(244, 242, 232), QColor(190, 186, 172), 1);
+    Rotulos(p, alto, pared, QColor(250, 252, 255), 0.7);
     // Surf at the foot of the wall.
     Nube(p, QPointF(512, 356), 60, Qt::white, QColor(196, 220, 240), azar);
     return i;
@@ -316,7 +419,8 @@ QImage Atardecer() {
               azar.Entre(20, 28), QColor(70, 56, 96));
     Neblina(p, kZonaMensaje, QColor(255, 246, 240), 0.55);
     Pajaros(p, QPointF(300, 90), 4, 5, QColor(90, 60, 90), azar);
-    Paredes(p, alto, QColor(186, 120, 110), QColor(100, 64, 80), 5);
+    const QPainterPath pared = Paredes(p, alto, QColor(186, 120, 110), QColor(100, 64, 80), 5);
+    Rotulos(p, alto, pared, QColor(255, 246, 240), 0.75);
     return i;
 }
 
@@ -367,7 +471,8 @@ QImage Noche() {
         const QPointF c(azar.Entre(20, 500), azar.Entre(250, 350));
         Sol(p, c, 1.2, QColor(255, 255, 180), QColor(240, 255, 150, 90));
     }
-    Paredes(p, alto, QColor(120, 120, 156), QColor(60, 60, 92), 6);
+    const QPainterPath pared = Paredes(p, alto, QColor(120, 120, 156), QColor(60, 60, 92), 6);
+    Rotulos(p, alto, pared, QColor(236, 236, 252), 0.8);
     return i;
 }
 
@@ -391,17 +496,18 @@ QImage Escenario(int n) {
 }
 
 QImage Fondo() {
-    // White where Tiluk and the pusher move; from row 167, the grass and earth of the ledge,
-    // so his feet meet the grass with no gap above the ledge's own picture.
-    QImage i(570, 362, QImage::Format_ARGB32_Premultiplied);
-    i.fill(Qt::white);
+    // The calm sky where Tiluk and the pusher move and where he falls beside the precipice;
+    // from row 167, the grass and earth of the ledge, so his feet meet the grass with no gap
+    // above the ledge's own picture.
+    QImage i(794, 548, QImage::Format_ARGB32_Premultiplied);
+    i.fill(kCielo);
     QPainter p(&i);
     Azar azar(7);
     QPainterPath tierra;
-    tierra.addRect(QRectF(-2, 175, 574, 190));
-    p.setClipRect(QRectF(0, 167, 570, 195));
+    tierra.addRect(QRectF(-2, 175, 576, 375));
+    p.setClipRect(QRectF(0, 167, 572, 381));
     Roca(p, tierra, QColor(176, 128, 84), QColor(120, 84, 54), azar, false);
-    p.fillRect(QRectF(0, 167, 570, 8), QColor(96, 176, 64));
+    p.fillRect(QRectF(0, 167, 572, 8), QColor(96, 176, 64));
     return i;
 }
 

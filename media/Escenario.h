@@ -9,7 +9,8 @@ namespace medios {
 // 570 x 361. `n` is 1 to 6.
 QImage Escenario(int n);
 
-// The main window's background (570 x 362): white where Tiluk walks, earth under the ledge.
+// The main window's background (794 x 548, its whole client area): the calm sky where Tiluk
+// walks and falls, earth under the ledge.
 QImage Fondo();
 
 // The ledge Tiluk stands on (601 x 31) and the precipice's rock face on the right (31 x 353).

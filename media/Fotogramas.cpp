@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "media/Adornos.h"
+#include "media/Cielo.h"
 #include "media/Personaje.h"
 
 namespace medios {
@@ -21,13 +22,32 @@ constexpr double kPisa = 0.3;
 
 QImage Lienzo(int ancho, int alto) {
     QImage i(ancho, alto, QImage::Format_ARGB32_Premultiplied);
-    i.fill(Qt::white);
+    i.fill(kCielo);
     return i;
 }
 
 // The hip that puts the lowest shoe on row `suelo`.
 QPointF SobreElSuelo(const Pose& pose, double x, double suelo, double escala = 1.0) {
     return {x, suelo - BajoDeLosPies(pose) * escala};
+}
+
+// On the ledge the pusher's plate stands right against the left edge of his box: the hip
+// that puts his leftmost stroke on the first column, with his shoes on row `suelo`.
+QPointF ContraLaPlaca(const Pose& pose, double suelo) {
+    constexpr double kX = 200;
+    QImage prueba(400, 400, QImage::Format_ARGB32_Premultiplied);
+    prueba.fill(Qt::transparent);
+    const QPointF cadera = SobreElSuelo(pose, kX, suelo + 100);
+    {
+        QPainter p(&prueba);
+        DibujarTiluk(p, pose, cadera);
+    }
+    for (int x = 0; x < prueba.width(); ++x) {
+        for (int y = 0; y < prueba.height(); ++y) {
+            if (qAlpha(prueba.pixel(x, y)) > 128) return {cadera.x() - x, cadera.y() - 100};
+        }
+    }
+    return {kX, cadera.y() - 100};
 }
 
 Pose DePie() {
@@ -42,7 +62,7 @@ QImage Tiluk1() {
     QImage i = Lienzo(kAncho, kAlto);
     QPainter p(&i);
     const Pose pose = DePie();
-    DibujarTiluk(p, pose, SobreElSuelo(pose, 52, kAlto - kPisa));
+    DibujarTiluk(p, pose, ContraLaPlaca(pose, kAlto - kPisa));
     return i;
 }
 
@@ -55,7 +75,7 @@ QImage Tiluk2() {
     pose.inclinacion = 3;
     pose.cabeza = -8;
     pose.brazoIzq = {-80, -125};
-    pose.brazoDer = {62, 100};
+    pose.brazoDer = {46, 78};
     pose.piernaIzq = {-22, -34};
     pose.piernaDer = {10, 2};
     pose.ojos = Ojos::Abiertos;
@@ -63,10 +83,8 @@ QImage Tiluk2() {
     pose.boca = Boca::O;
     pose.mirarX = -0.8;
     pose.mechon = -16;
-    const QPointF cadera = SobreElSuelo(pose, 50, kAlto - kPisa);
+    const QPointF cadera = ContraLaPlaca(pose, kAlto - kPisa);
     DibujarTiluk(p, pose, cadera);
-    // The bump of the push, behind him.
-    for (int k = 0; k < 3; ++k) Raya(p, QPointF(3, 86 + 10 * k), QPointF(11, 84 + 12 * k), 2.2);
     const QPointF cabeza = CentroCabeza(pose, cadera);
     Gota(p, cabeza + QPointF(36, -26), 8, 30);
     return i;
@@ -87,10 +105,8 @@ QImage Tiluk3() {
     pose.boca = Boca::Temblorosa;
     pose.mirarX = 0.8;
     pose.mechon = 14;
-    const QPointF cadera = SobreElSuelo(pose, 48, kAlto - kPisa);
+    const QPointF cadera = ContraLaPlaca(pose, kAlto - kPisa);
     DibujarTiluk(p, pose, cadera);
-    for (int k = 0; k < 3; ++k)
-        Raya(p, QPointF(2, 100 + 12 * k), QPointF(14 - 3 * k, 100 + 12 * k));
     const QPointF cabeza = CentroCabeza(pose, cadera);
     Gota(p, cabeza + QPointF(-38, -20), 7, -35);
     Gota(p, cabeza + QPointF(37, -6), 6, 40);
@@ -107,21 +123,21 @@ QImage Tiluk5() {
     pose.inclinacion = -12;
     pose.cabeza = -6;
     pose.brazoIzq = {-94, -72};
-    pose.brazoDer = {92, 116};
-    pose.piernaIzq = {-12, -2};
-    pose.piernaDer = {16, 34};
+    pose.brazoDer = {68, 96};
+    pose.piernaIzq = {-20, 6};
+    pose.piernaDer = {26, 46};
     pose.ojos = Ojos::Abiertos;
     pose.cejas = Cejas::Preocupadas;
     pose.boca = Boca::Grito;
     pose.mirarX = 0.9;
     pose.mirarY = 0.7;
     pose.mechon = -12;
-    const QPointF cadera = SobreElSuelo(pose, 55, alto - kPisa);
+    const QPointF cadera = ContraLaPlaca(pose, alto - kPisa);
     DibujarTiluk(p, pose, cadera);
     const QPointF cabeza = CentroCabeza(pose, cadera);
-    Arco(p, cadera + QPointF(-44, -46), 12, 160, 250);
-    Arco(p, cadera + QPointF(42, -52), 12, -70, 20);
-    Gota(p, cabeza + QPointF(24, -40), 7, 25);
+    Arco(p, cadera + QPointF(-40, -46), 12, 160, 250);
+    Arco(p, cadera + QPointF(34, -52), 12, -70, 20);
+    Gota(p, cabeza + QPointF(32, -30), 7, 25);
     return i;
 }
 
@@ -130,19 +146,19 @@ QImage Tiluk6() {
     QImage i = Lienzo(kAncho, kAlto);
     QPainter p(&i);
     Pose pose;
-    pose.giro = 26;
+    pose.giro = 20;
     pose.inclinacion = 4;
     pose.brazoIzq = {-160, -200};
-    pose.brazoDer = {72, 44};
+    pose.brazoDer = {60, 36};
     pose.piernaIzq = {-8, 4};
-    pose.piernaDer = {44, 74};
+    pose.piernaDer = {34, 56};
     pose.ojos = Ojos::Abiertos;
     pose.cejas = Cejas::Alzadas;
     pose.boca = Boca::Grito;
     pose.mirarX = 0.5;
     pose.mirarY = 0.9;
     pose.mechon = -20;
-    const QPointF cadera = SobreElSuelo(pose, 30, kAlto - kPisa);
+    const QPointF cadera = ContraLaPlaca(pose, kAlto - kPisa);
     DibujarTiluk(p, pose, cadera);
     const QPointF cabeza = CentroCabeza(pose, cadera);
     Gota(p, cabeza + QPointF(-34, -30), 7, -50);
@@ -164,10 +180,10 @@ QImage Tiluk9() {
     pose.cejas = Cejas::Alzadas;
     pose.boca = Boca::Risa;
     pose.mechon = -6;
-    const QPointF cadera = SobreElSuelo(pose, 52, kAlto - kPisa);
+    const QPointF cadera = ContraLaPlaca(pose, kAlto - kPisa);
     DibujarTiluk(p, pose, cadera);
     const QPointF cabeza = CentroCabeza(pose, cadera);
-    Destello(p, cabeza + QPointF(-40, -22), 6);
+    Destello(p, cabeza + QPointF(-30, -38), 6);
     Destello(p, cabeza + QPointF(41, -30), 5);
     return i;
 }
@@ -212,7 +228,7 @@ QImage Tiluk11() {
     pose.boca = Boca::Temblorosa;
     pose.mirarY = 0.4;
     pose.mechon = -5;
-    const QPointF cadera = SobreElSuelo(pose, 52, alto - kPisa);
+    const QPointF cadera = ContraLaPlaca(pose, alto - kPisa);
     DibujarTiluk(p, pose, cadera);
     Temblor(p, cadera + QPointF(0, 38), 19, 12);
     const QPointF cabeza = CentroCabeza(pose, cadera);
@@ -236,7 +252,7 @@ QImage Tiluk12() {
     pose.cejas = Cejas::Preocupadas;
     pose.boca = Boca::Grito;
     pose.mechon = 6;
-    const QPointF cadera = SobreElSuelo(pose, 53, alto - kPisa);
+    const QPointF cadera = ContraLaPlaca(pose, alto - kPisa);
     DibujarTiluk(p, pose, cadera);
     const QPointF cabeza = CentroCabeza(pose, cadera);
     Gota(p, cabeza + QPointF(-18, 4), 6, 40);
@@ -263,11 +279,11 @@ QImage Tiluk14() {
     QImage i = Lienzo(kAncho, kAlto);
     QPainter p(&i);
     const Pose pose = EnfadadoDePie();
-    const QPointF cadera = SobreElSuelo(pose, 52, kAlto - kPisa);
+    const QPointF cadera = ContraLaPlaca(pose, kAlto - kPisa);
     DibujarTiluk(p, pose, cadera);
     const QPointF cabeza = CentroCabeza(pose, cadera);
-    Vapor(p, cabeza + QPointF(-40, -24), 14);
-    Vapor(p, cabeza + QPointF(40, -28), 14);
+    Vapor(p, cabeza + QPointF(-25, -36), 10);
+    Vapor(p, cabeza + QPointF(31, -38), 10);
     return i;
 }
 
@@ -325,11 +341,13 @@ QImage Tiluk13() {
     pose.cejas = Cejas::Preocupadas;
     pose.boca = Boca::Temblorosa;
     pose.chichon = true;
-    const QPointF cadera(44, suelo - 27);
-    Sombra(p, QPointF(72, suelo), 70, 5);
-    DibujarTiluk(p, pose, cadera);
-    const QPointF cabeza = CentroCabeza(pose, cadera);
-    const QPointF giro = cabeza + QPointF(4, -44);
+    // A little smaller than on the ledge: the window shows only 150 columns of this frame.
+    constexpr double escala = 0.88;
+    const QPointF cadera(45, suelo - 27 * escala);
+    Sombra(p, QPointF(64, suelo), 62, 5);
+    DibujarTiluk(p, pose, cadera, escala);
+    const QPointF cabeza = CentroCabeza(pose, cadera, escala);
+    const QPointF giro = cabeza + QPointF(4, -40);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(QColor(150, 150, 160), 1.4, Qt::DashLine));
@@ -346,10 +364,11 @@ QImage Tiluk13() {
 QImage Tiluk15() {
     QImage i = Lienzo(kAbajoAncho, kAbajoAlto);
     QPainter p(&i);
-    constexpr double escala = 0.85;
+    constexpr double escala = 0.8;
     Pose pose;
-    pose.piernaIzq = {-72, -28};
-    pose.piernaDer = {64, 26};
+    // Legs stretched out on the ground: the window shows only 107 rows of this frame.
+    pose.piernaIzq = {-84, -96};
+    pose.piernaDer = {84, 96};
     pose.brazoIzq = {-30, -10};
     pose.brazoDer = BrazoHacia(1, {26, -90});
     pose.brazosDelante = true;
@@ -358,8 +377,8 @@ QImage Tiluk15() {
     pose.cejas = Cejas::Enfadadas;
     pose.boca = Boca::Mueca;
     pose.chichon = true;
-    const QPointF cadera(84, 99);
-    Sombra(p, QPointF(84, 104), 60, 4);
+    const QPointF cadera(84, 97);
+    Sombra(p, QPointF(84, 101), 56, 4);
     DibujarTiluk(p, pose, cadera, escala);
     const QPointF cabeza = CentroCabeza(pose, cadera, escala);
     Estrella(p, cabeza + QPointF(-40, -22), 5, QColor(255, 214, 40), 12);
@@ -412,10 +431,10 @@ QImage Tiluk17() {
     pose.cejas = Cejas::Enfadadas;
     pose.boca = Boca::Mueca;
     pose.chichon = true;
-    const QPointF cadera = SobreElSuelo(pose, 44, suelo);
-    Sombra(p, QPointF(44, suelo), 34, 4);
+    const QPointF cadera = SobreElSuelo(pose, 41, suelo);
+    Sombra(p, QPointF(41, suelo), 34, 4);
     DibujarTiluk(p, pose, cadera);
-    Polvo(p, QPointF(8, suelo - 6), 11);
+    Polvo(p, QPointF(16, suelo - 6), 11);
     return i;
 }
 
@@ -442,7 +461,7 @@ QImage TilukCayendo() {
     pose.cejas = Cejas::Alzadas;
     pose.boca = Boca::Grito;
     pose.mirarY = 0.8;
-    const QPointF cadera(80, 64);
+    const QPointF cadera(80, 56);
     DibujarTiluk(p, pose, cadera);
     for (int k = 0; k < 4; ++k) {
         const double x = 30 + 32 * k;

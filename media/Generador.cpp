@@ -4,6 +4,7 @@
 //   the art folder receives the window-layout pictures (*.png) and art.qrc listing them.
 // Every run writes the same bytes.
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QString>
 #include <cstdio>
@@ -14,12 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "media/Ayuda.h"
 #include "media/Bmp.h"
 #include "media/Canciones.h"
 #include "media/Escenario.h"
 #include "media/Fotogramas.h"
 #include "media/Midi.h"
 #include "media/Pantallas.h"
+#include "media/Resultados.h"
 #include "media/Sonidos.h"
 #include "media/Wav.h"
 
@@ -41,6 +44,20 @@ std::vector<Imagen> ArteDeLasVentanas() {
     arte.push_back({"nivelPicture1.png", medios::TilukSaludando()});
     arte.push_back({"puntos.png", medios::Puntos()});
     arte.push_back({"puntosPicPuntos.png", medios::PuntosFicha()});
+    arte.push_back({"fecha.png", medios::Enhorabuena()});
+    arte.push_back({"fechaEstrella.png", medios::EnhorabuenaEstrella()});
+    arte.push_back({"tilukPequeno.png", medios::TilukPequeno()});
+    arte.push_back({"diploma1.png", medios::Diploma(false)});
+    arte.push_back({"diploma2.png", medios::Diploma(true)});
+    arte.push_back({"cortina.png", medios::Cortina()});
+    arte.push_back({"diplomaFondo.png", medios::DiplomaFondo()});
+    arte.push_back({"cuadro.png", medios::CuadroFondo()});
+    arte.push_back({"ultimas.png", medios::UltimasFondo()});
+    arte.push_back({"nombre.png", medios::NombreFondo()});
+    arte.push_back({"normas.png", medios::Normas()});
+    arte.push_back({"acerca.png", medios::Acerca()});
+    arte.push_back({"acercaPicAcerca.png", medios::AcercaFicha()});
+    arte.push_back({"acercaPubli.png", medios::AcercaPublicidad()});
     return arte;
 }
 
@@ -74,6 +91,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <game folder> <art folder>\n", argv[0]);
         return 2;
     }
+    // The diploma's wording is set in a font: text needs a GUI application, with no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication aplicacion(argc, argv);
     try {
         const std::filesystem::path juego(argv[1]), arte(argv[2]);
         std::filesystem::create_directories(juego);

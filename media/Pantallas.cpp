@@ -9,6 +9,7 @@
 
 #include "media/Adornos.h"
 #include "media/Azar.h"
+#include "media/Cielo.h"
 #include "media/Paisaje.h"
 #include "media/Personaje.h"
 #include "media/Rotulo.h"
@@ -268,13 +269,13 @@ QImage Nivel() {
     funde.setColorAt(0.0, QColor(255, 192, 128, 0));
     funde.setColorAt(1.0, kNaranja);
     p.fillRect(QRectF(0, 196, ancho, 50), funde);
-    // A white stage for Tiluk's picture, which has a white background.
+    // A stage of the main window's sky for Tiluk's picture, painted on that sky.
     const QRectF escena(404, 68, 138, 181);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 40));
     p.drawRoundedRect(escena.translated(3, 1), 10, 10);
     p.setPen(QPen(QColor(200, 110, 40), 3));
-    p.setBrush(Qt::white);
+    p.setBrush(kCielo);
     p.drawRoundedRect(escena, 10, 10);
     Confeti(p, QRectF(260, 0, 130, 66), 22, {}, azar);
     Confeti(p, QRectF(0, 234, 300, 72), 40, {QRectF(92, 252, 105, 38)}, azar);
@@ -307,8 +308,9 @@ QImage Puntos() {
     Confeti(p, QRectF(290, 178, ancho - 290, alto - 178), 60, fichas, azar);
     Confeti(p, QRectF(170, 240, 120, 66), 16, fichas, azar);
     p.save();
-    p.translate(432, 300);
-    p.scale(1.25, 1.25);
+    // Handles and all, inside the right edge and clear of the last token.
+    p.translate(424, 301);
+    p.scale(1.15, 1.15);
     Copa(p, QPointF(0, 0));
     p.restore();
     Destello(p, QPointF(330, 60), 6);

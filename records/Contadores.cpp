@@ -1,20 +1,18 @@
 #include "records/Contadores.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <algorithm>
+
+#include "platform/model/NumeroTexto.h"
+#include "records/Disco.h"
 
 namespace registros {
 
 QByteArray FormaContador(std::int16_t n) {
-    QByteArray texto = QByteArray::number(n);
-    if (n >= 0) texto.prepend(' ');
-    return texto + " \r\n";
+    return plataforma::NúmeroTexto(n).toLatin1() + " \r\n";
 }
 
-std::optional<std::int16_t> LeerContador(const QString& archivo) {
-    QFile f(archivo);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray datos = f.read(64);
+std::optional<std::int16_t> ContadorDeBytes(QByteArrayView datos) {
     qsizetype i = 0;
     while (i < datos.size() &&
            (datos[i] == ' ' || datos[i] == '\r' || datos[i] == '\n' || datos[i] == '\t'))
@@ -31,11 +29,19 @@ std::optional<std::int16_t> LeerContador(const QString& archivo) {
     return static_cast<std::int16_t>(negativo ? -valor : valor);
 }
 
+std::optional<std::int16_t> LeerContador(const QString& archivo) {
+    QFile f(archivo);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return ContadorDeBytes(f.read(64));
+}
+
 bool EscribirContador(const QString& archivo, std::int16_t n) {
-    QSaveFile f(archivo);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(FormaContador(n));
-    return f.commit();
+    return DiscoEnUso().Reemplazar(archivo, FormaContador(n), false);
+}
+
+std::int16_t CuentaViva(std::int16_t cuenta, std::int64_t registrosEnArchivo) {
+    const std::int64_t viva = std::clamp<std::int64_t>(cuenta, 0, registrosEnArchivo);
+    return static_cast<std::int16_t>(viva);
 }
 
 }  // namespace registros

@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+scripts/check-layers.sh
 jobs=$(nproc)
+root=$PWD
 
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTILUK_WERROR=ON
 cmake --build build-test -j "$jobs"
@@ -12,5 +14,8 @@ cmake --build build-test -j "$jobs"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTILUK_WERROR=ON -DTILUK_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
-(cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+# Leaks are checked too; the system libraries' own are listed in tests/leaks.supp. The slow
+# unwinder sees through libraries built without frame pointers, so those entries can stay narrow.
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS="suppressions=$root/tests/leaks.supp:print_suppressions=0" \
   ctest --output-on-failure -j "$jobs")

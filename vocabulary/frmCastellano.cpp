@@ -12,7 +12,8 @@ frmCastellano::frmCastellano(Programa& programa)
 std::int16_t PosiciónDeCarga(Programa& programa, std::int16_t asignada) {
     // A damaged saved game can hold a position outside the lists: draw afresh then.
     if (programa.Tiluk.fReanudar && asignada >= 1 && asignada <= kPalabrasPorLista) return asignada;
-    return static_cast<std::int16_t>(plataforma::SortearDe(programa.servicios, kPalabrasPorLista));
+    return static_cast<std::int16_t>(plataforma::SortearDe(
+        programa.servicios, plataforma::DrawPurpose::WordStore, kPalabrasPorLista));
 }
 
 void frmCastellano::Form_Load() {

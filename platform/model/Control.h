@@ -21,6 +21,8 @@ struct Font {
 class Control {
   public:
     enum class Kind { Label, Shape, Line, PictureBox, Image, TextBox, ListBox, CommandButton };
+    // The mouse pointer over the control: the window's own, or a hand that marks a link.
+    enum class Pointer { Default, Hand };
 
     Control(Form& owner, QString name, int index = 0);
     Control(const Control&) = delete;
@@ -44,6 +46,7 @@ class Control {
     int Width = 0;
     int Height = 0;
     QString ToolTipText;
+    Pointer MousePointer = Pointer::Default;
     plataforma::Font Font;
     Color ForeColor = colores::Negro;
     Color BackColor = colores::GrisBoton;

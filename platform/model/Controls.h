@@ -80,6 +80,7 @@ class TextBox : public Control {
     QChar PasswordChar;
     bool Locked = false;  // read-only
     bool MultiLine = false;
+    plataforma::Alignment Alignment = Alignment::Left;
     std::function<void(std::int16_t& keyAscii)> KeyPress;
 };
 

@@ -92,7 +92,12 @@ void Form::KeyPress(std::int16_t keyAscii, TextBox* focus) {
         if (!focus->Locked) focus->Text.chop(1);
     } else if (keyAscii > 0) {
         const QChar c = CaracterAnsi(keyAscii & 0xFF);
-        if (focus->Accepts(c)) focus->Text.append(c);
+        // A character the box cannot hold is refused aloud, never dropped in silence.
+        if (focus->Accepts(c)) {
+            focus->Text.append(c);
+        } else {
+            servicios.dialogs.beep();
+        }
     }
 }
 

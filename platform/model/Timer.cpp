@@ -6,12 +6,16 @@
 namespace plataforma {
 
 Timer::Timer(Form& owner, QString name, int interval)
-    : Name(std::move(name)), Interval(*this, interval), scheduler_(owner.servicios.scheduler) {
+    : Name(std::move(name)),
+      Interval(*this, interval),
+      owner_(owner),
+      scheduler_(owner.servicios.scheduler) {
     owner.Timers.push_back(this);
 }
 
 Timer::~Timer() {
-    scheduler_.disarm(*this);
+    scheduler_.forget(*this);
+    std::erase(owner_.Timers, this);
 }
 
 Timer::EnabledProperty& Timer::EnabledProperty::operator=(bool on) {

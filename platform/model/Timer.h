@@ -49,6 +49,7 @@ class Timer {
 
   private:
     void Rearm();
+    Form& owner_;
     Scheduler& scheduler_;
 };
 

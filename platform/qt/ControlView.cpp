@@ -48,6 +48,14 @@ void ControlView::syncCommon(QWidget& w, const QRect& geometry) {
         w.setToolTip(c.ToolTipText);
         applied_.toolTip = c.ToolTipText;
     }
+    if (first || c.MousePointer != applied_.pointer) {
+        if (c.MousePointer == Control::Pointer::Hand) {
+            w.setCursor(Qt::PointingHandCursor);
+        } else {
+            w.unsetCursor();
+        }
+        applied_.pointer = c.MousePointer;
+    }
     if (first || !SameFont(c.Font, applied_.font)) {
         w.setFont(ToQFont(c.Font));
         applied_.font = c.Font;

@@ -27,8 +27,8 @@ class ControlView {
     Control& control() const { return control_; }
 
   protected:
-    // Geometry (in pixels), visibility, enabling, tooltip and font. A disabled control lets
-    // clicks through to whatever lies below it.
+    // Geometry (in pixels), visibility, enabling, tooltip, mouse pointer and font. A disabled
+    // control lets clicks through to whatever lies below it.
     void syncCommon(QWidget& w, const QRect& geometry);
     // The control's ForeColor and BackColor as the widget's text and background roles.
     void syncColors(QWidget& w, QPalette::ColorRole text, QPalette::ColorRole background);
@@ -45,6 +45,7 @@ class ControlView {
         bool visible = false;
         bool enabled = false;
         QString toolTip;
+        Control::Pointer pointer = Control::Pointer::Default;
         Font font;
         bool colored = false;
         Color fore = 0;

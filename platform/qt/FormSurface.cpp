@@ -41,15 +41,11 @@ void FormSurface::paintEvent(QPaintEvent* e) {
 }
 
 void FormSurface::mousePressEvent(QMouseEvent* e) {
-    pressed_ = e->button() == Qt::LeftButton;
-    e->accept();
+    clicks_.press(*e);
 }
 
 void FormSurface::mouseReleaseEvent(QMouseEvent* e) {
-    e->accept();
-    const bool click =
-        pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
+    const bool click = clicks_.release(*e, *this);
     if (!click || !form_.IsLoaded()) return;
     Form& form = form_;
     Delivery& d = delivery_;
@@ -58,8 +54,7 @@ void FormSurface::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void FormSurface::mouseDoubleClickEvent(QMouseEvent* e) {
-    pressed_ = false;
-    e->accept();
+    clicks_.doubleClick(*e);
 }
 
 }  // namespace plataforma

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/model/Form.h"
+#include "platform/qt/ClickTracker.h"
 
 namespace plataforma {
 
@@ -28,7 +29,7 @@ class FormSurface : public QWidget {
     Form& form_;
     Delivery& delivery_;
     QPixmap picture_;
-    bool pressed_ = false;
+    ClickTracker clicks_;
     struct Applied {
         bool first = true;
         QString source;

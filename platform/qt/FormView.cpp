@@ -19,9 +19,11 @@
 #include "platform/qt/LineView.h"
 #include "platform/qt/ListBoxView.h"
 #include "platform/qt/MenuBarView.h"
+#include "platform/qt/OwnerWindow.h"
 #include "platform/qt/PictureView.h"
 #include "platform/qt/ShapeView.h"
 #include "platform/qt/TextBoxView.h"
+#include "platform/services/Services.h"
 
 namespace plataforma {
 
@@ -63,6 +65,12 @@ bool MovesThroughList(int key) {
     }
 }
 
+// A character typed into a box that no data file could hold.
+bool RefusedInBox(const QString& text, const TextBoxView* box) {
+    return box != nullptr && !text.isEmpty() && text.at(0).unicode() >= 0x20 &&
+           text.at(0).unicode() != 0x7F;
+}
+
 }  // namespace
 
 FormView::FormView(Form& form, Delivery& delivery, QWidget* parent, bool dialog)
@@ -82,6 +90,7 @@ FormView::FormView(Form& form, Delivery& delivery, QWidget* parent, bool dialog)
     if (!form.Menus.empty()) {
         menus_ = new MenuBarView(form.Menus, delivery, this);
         layout->setMenuBar(menus_);
+        menus_->installEventFilter(this);
     }
     surface_ = new FormSurface(form, delivery, this);
     layout->addWidget(surface_);
@@ -138,10 +147,10 @@ void FormView::place() {
 }
 
 QPoint FormView::fixedPlace() const {
-    // A fixed place counts from the top left of the window that opens this one: the layouts
-    // were drawn over a main window that filled the screen.
-    const QPoint origin =
-        parentWidget() != nullptr ? parentWidget()->window()->frameGeometry().topLeft() : QPoint();
+    // A fixed place counts from the top left of the main window this one belongs to: the
+    // layouts were drawn over a main window that filled the screen.
+    QWidget* main = RootWindow(parentWidget());
+    const QPoint origin = main != nullptr ? main->frameGeometry().topLeft() : QPoint();
     return origin + QPoint(Pixels(left_), Pixels(top_));
 }
 
@@ -170,6 +179,11 @@ bool FormView::deliverKey(const QKeyEvent& e) {
     Delivery& d = delivery_;
     if (!form.IsLoaded()) return true;
     const int code = AnsiKeyCode(e);
+    const bool typed = !(e.modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+    if (code < 0 && typed && RefusedInBox(e.text(), focusedBox())) {
+        form.servicios.dialogs.beep();
+        return true;
+    }
     if (code >= 0) {
         TextBoxView* box = focusedBox();
         form.KeyPress(static_cast<std::int16_t>(code), box != nullptr ? &box->box() : nullptr);
@@ -184,12 +198,26 @@ bool FormView::deliverKey(const QKeyEvent& e) {
     return !(inList && MovesThroughList(key));
 }
 
+bool FormView::barKey(const QKeyEvent& e) {
+    // After Esc closed a menu, the bar keeps the keyboard and would take a plain letter for a
+    // menu's mnemonic: the letter is the player's, and the bar leaves its keyboard mode.
+    // Alt with a letter, the arrows, Enter and Esc stay the bar's.
+    if (e.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) return false;
+    const int code = AnsiKeyCode(e);
+    if (code < 0x20) return false;
+    menus_->setActiveAction(nullptr);
+    menus_->clearFocus();
+    if (QApplication::focusWidget() == nullptr) surface_->setFocus(Qt::OtherFocusReason);
+    return deliverKey(e);
+}
+
 void FormView::deliverCommittedText(const QString& text) {
     Form& form = form_;
     Delivery& d = delivery_;
     if (!form.IsLoaded()) return;
     for (QChar c : text) {
         const int code = CodigoAnsi(c);
+        if (code < 0 && RefusedInBox(QString(c), focusedBox())) form.servicios.dialogs.beep();
         if (code < 0x20 || !form.IsLoaded()) continue;
         TextBoxView* box = focusedBox();
         form.KeyPress(static_cast<std::int16_t>(code), box != nullptr ? &box->box() : nullptr);
@@ -198,6 +226,10 @@ void FormView::deliverCommittedText(const QString& text) {
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == menus_) {
+        if (e->type() == QEvent::KeyPress) return barKey(*static_cast<QKeyEvent*>(e));
+        return QDialog::eventFilter(watched, e);
+    }
     switch (e->type()) {
         case QEvent::KeyPress:
             return deliverKey(*static_cast<QKeyEvent*>(e));

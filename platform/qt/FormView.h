@@ -42,6 +42,7 @@ class FormView : public QDialog {
   private:
     // True when the key was handed to the model and goes no further.
     bool deliverKey(const QKeyEvent& e);
+    bool barKey(const QKeyEvent& e);
     void deliverCommittedText(const QString& text);
     TextBoxView* focusedBox() const;
     QPoint fixedPlace() const;

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "platform/qt/Conversions.h"
+#include "platform/qt/TextFit.h"
 
 namespace plataforma {
 
@@ -40,10 +41,7 @@ void LabelView::sync() {
     const bool first = applied_.first;
     applied_.first = false;
     if (first || label_.Caption != applied_.caption) {
-        // Line breaks of the layout are CR LF.
-        QString text = label_.Caption;
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        setText(text);
+        setText(LabelText(label_.Caption));
         applied_.caption = label_.Caption;
     }
     if (first || label_.Alignment != applied_.alignment) {
@@ -67,26 +65,38 @@ void LabelView::sync() {
         applied_.fore = label_.ForeColor;
         applied_.back = label_.BackColor;
     }
-    syncCommon(*this, PixelRect(label_.Left, label_.Top, label_.Width, label_.Height));
+    const QRect geometry = PixelRect(label_.Left, label_.Top, label_.Width, label_.Height);
+    syncCommon(*this, geometry);
+    syncFit(geometry);
+}
+
+void LabelView::syncFit(const QRect& geometry) {
+    const Font& f = label_.Font;
+    if (!fit_.first && fit_.caption == label_.Caption && fit_.geometry == geometry &&
+        fit_.bordered == label_.Bordered && fit_.font.Name == f.Name && fit_.font.Size == f.Size &&
+        fit_.font.Bold == f.Bold) {
+        return;
+    }
+    fit_.first = false;
+    fit_.caption = label_.Caption;
+    fit_.geometry = geometry;
+    fit_.bordered = label_.Bordered;
+    fit_.font = f;
+    setFont(FittedFont(ToQFont(f), text(), contentsRect().size()));
 }
 
 void LabelView::mousePressEvent(QMouseEvent* e) {
-    pressed_ = e->button() == Qt::LeftButton;
-    e->accept();
+    clicks_.press(*e);
 }
 
 void LabelView::mouseReleaseEvent(QMouseEvent* e) {
-    e->accept();
-    const bool click =
-        pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
+    const bool click = clicks_.release(*e, *this);
     if (click) deliverClick();
 }
 
 // The second press of a double click is no new click.
 void LabelView::mouseDoubleClickEvent(QMouseEvent* e) {
-    pressed_ = false;
-    e->accept();
+    clicks_.doubleClick(*e);
 }
 
 }  // namespace plataforma

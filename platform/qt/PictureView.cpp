@@ -80,21 +80,16 @@ void PictureView::paintEvent(QPaintEvent* /*e*/) {
 }
 
 void PictureView::mousePressEvent(QMouseEvent* e) {
-    pressed_ = e->button() == Qt::LeftButton;
-    e->accept();
+    clicks_.press(*e);
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* e) {
-    e->accept();
-    const bool click =
-        pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
+    const bool click = clicks_.release(*e, *this);
     if (click) deliverClick();
 }
 
 void PictureView::mouseDoubleClickEvent(QMouseEvent* e) {
-    pressed_ = false;
-    e->accept();
+    clicks_.doubleClick(*e);
 }
 
 }  // namespace plataforma

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/model/Controls.h"
+#include "platform/qt/ClickTracker.h"
 #include "platform/qt/ControlView.h"
 
 namespace plataforma {
@@ -40,7 +41,7 @@ class PictureView : public QWidget, public ControlView {
     Image* image_;
     QPixmap pixmap_;
     bool loaded_ = false;
-    bool pressed_ = false;
+    ClickTracker clicks_;
     struct Applied {
         bool first = true;
         QString source;

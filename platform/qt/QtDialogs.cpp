@@ -3,13 +3,14 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/qt/FormView.h"
+#include "platform/qt/OwnerWindow.h"
+
 namespace plataforma {
 
 int QtDialogs::messageBox(const QString& text, Buttons buttons, const QString& title) {
     beep();
-    QWidget* owner = QApplication::activeModalWidget();
-    if (owner == nullptr) owner = QApplication::activeWindow();
-    QMessageBox box(owner);
+    QMessageBox box(OwnerWindow());
     box.setIcon(QMessageBox::Warning);
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
     box.setTextFormat(Qt::PlainText);

@@ -1,8 +1,7 @@
 #include "platform/qt/QtDisplay.h"
 
-#include <QApplication>
-
 #include "platform/qt/FormView.h"
+#include "platform/qt/OwnerWindow.h"
 
 namespace plataforma {
 
@@ -17,12 +16,8 @@ FormView* QtDisplay::view(const Form& form) const {
 
 FormView& QtDisplay::viewFor(Form& form, bool modal) {
     if (FormView* v = view(form)) return *v;
-    QWidget* owner = nullptr;
-    if (modal) {
-        owner = QApplication::activeModalWidget();
-        if (owner == nullptr) owner = QApplication::activeWindow();
-        if (dynamic_cast<FormView*>(owner) == nullptr) owner = nullptr;
-    }
+    // A screen run modally belongs to the game window under it, so it stays above it.
+    FormView* owner = modal ? OwnerWindow() : nullptr;
     auto* v = new FormView(form, *this, owner, modal);
     views_[&form] = v;
     return *v;

@@ -30,7 +30,8 @@ class QtDisplay : public Display, public Delivery {
 
     // The window of a form, or null when it has none.
     FormView* view(const Form& form) const;
-    // The window of a form, made when it has none; a modal one belongs to the window in front.
+    // The window of a form, made when it has none; a modal one belongs to
+    // the game window under it (see OwnerWindow).
     FormView& viewFor(Form& form, bool modal);
 
   private:

@@ -1,6 +1,5 @@
 #include "platform/qt/QtPrinting.h"
 
-#include <QApplication>
 #include <QLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -8,6 +7,7 @@
 
 #include "platform/qt/FormSurface.h"
 #include "platform/qt/FormView.h"
+#include "platform/qt/OwnerWindow.h"
 #include "platform/qt/QtDisplay.h"
 
 namespace plataforma {
@@ -25,13 +25,11 @@ QPrinter& QtPrinting::printer() {
 }
 
 bool QtPrinting::choosePrinter() {
-    QWidget* owner = QApplication::activeModalWidget();
-    if (owner == nullptr) owner = QApplication::activeWindow();
-    QPrintDialog dialog(&printer(), owner);
+    QPrintDialog dialog(&printer(), OwnerWindow());
     return dialog.exec() == QDialog::Accepted;
 }
 
-void QtPrinting::printForm(Form& form) {
+bool QtPrinting::printForm(Form& form) {
     // A window not on show is made for the print only.
     std::unique_ptr<FormView> own;
     FormView* view = display_.view(form);
@@ -45,16 +43,16 @@ void QtPrinting::printForm(Form& form) {
     QPrinter& p = printer();
     p.setResolution(300);
     QPainter painter;
-    if (!painter.begin(&p)) return;
+    if (!painter.begin(&p)) return false;
     const QRect page = p.pageLayout().paintRectPixels(p.resolution());
     const QSize size = client.size();
-    if (size.isEmpty() || page.isEmpty()) return;
+    if (size.isEmpty() || page.isEmpty()) return false;
     const double scale = std::min(static_cast<double>(page.width()) / size.width(),
                                   static_cast<double>(page.height()) / size.height());
     painter.scale(scale, scale);
     client.render(&painter, QPoint(), QRegion(),
                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    painter.end();
+    return painter.end();
 }
 
 }  // namespace plataforma

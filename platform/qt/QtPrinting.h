@@ -10,14 +10,15 @@ namespace plataforma {
 class QtDisplay;
 
 // The printer dialog, and printing a window's client area as it shows on the screen,
-// scaled to fit the page, at 300 dpi. Failures print nothing and say nothing.
+// scaled to fit the page, at 300 dpi. Failures print nothing and say nothing; the
+// caller learns of them from printForm.
 class QtPrinting : public Printing {
   public:
     explicit QtPrinting(QtDisplay& display);
     ~QtPrinting() override;
 
     bool choosePrinter() override;
-    void printForm(Form& form) override;
+    bool printForm(Form& form) override;
 
     // The printer the dialog set up (made on first use: finding printers takes a while).
     QPrinter& printer();

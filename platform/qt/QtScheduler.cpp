@@ -15,9 +15,7 @@ void QtScheduler::arm(Timer& timer, int ms) {
     if (!e.qtimer) {
         e.qtimer = std::make_unique<QTimer>();
         e.qtimer->setTimerType(Qt::PreciseTimer);
-        Entry* entry = &e;  // map nodes stay where they are
-        QObject::connect(e.qtimer.get(), &QTimer::timeout,
-                         [this, &timer, entry] { fire(timer, *entry); });
+        QObject::connect(e.qtimer.get(), &QTimer::timeout, [this, t = &timer] { fire(t); });
     }
     e.qtimer->start(std::max(1, ms));
 }
@@ -27,17 +25,31 @@ void QtScheduler::disarm(Timer& timer) {
     if (it != timers_.end() && it->second.qtimer) it->second.qtimer->stop();
 }
 
+void QtScheduler::forget(Timer& timer) {
+    auto it = timers_.find(&timer);
+    if (it == timers_.end()) return;
+    if (it->second.qtimer) {
+        it->second.qtimer->stop();
+        // A timer destroyed by its own handler: its QTimer is still sending the signal.
+        if (it->second.firing) it->second.qtimer.release()->deleteLater();
+    }
+    timers_.erase(it);
+}
+
 bool QtScheduler::armed(const Timer& timer) const {
     auto it = timers_.find(&timer);
     return it != timers_.end() && it->second.qtimer && it->second.qtimer->isActive();
 }
 
-void QtScheduler::fire(Timer& timer, Entry& entry) {
+void QtScheduler::fire(Timer* timer) {
     // A handler that opens a modal window keeps its own timer from firing again inside it.
-    if (entry.firing) return;
-    entry.firing = true;
-    timer.Fire();
-    entry.firing = false;
+    auto it = timers_.find(timer);
+    if (it == timers_.end() || it->second.firing) return;
+    it->second.firing = true;
+    timer->Fire();
+    // The handler may have destroyed its own timer.
+    it = timers_.find(timer);
+    if (it != timers_.end()) it->second.firing = false;
     if (afterFire_) afterFire_();
 }
 

@@ -20,16 +20,18 @@ class QtScheduler : public Scheduler {
 
     void arm(Timer& timer, int ms) override;
     void disarm(Timer& timer) override;
+    void forget(Timer& timer) override;
 
-    // Whether a timer is counting down (for tests).
+    // Whether a timer is counting down, and how many timers it keeps (for tests).
     bool armed(const Timer& timer) const;
+    std::size_t kept() const { return timers_.size(); }
 
   private:
     struct Entry {
         std::unique_ptr<QTimer> qtimer;
         bool firing = false;
     };
-    void fire(Timer& timer, Entry& entry);
+    void fire(Timer* timer);
 
     std::function<void()> afterFire_;
     std::unordered_map<const Timer*, Entry> timers_;

@@ -6,7 +6,7 @@
 
 namespace plataforma {
 
-// Opens the maker's page in the desktop's browser. The address is the game's own constant;
+// Opens the game's web page in the desktop's browser. The address is the game's own constant;
 // it travels as a URL to the desktop, never through a command line.
 class QtWebLink : public WebLink {
   public:

@@ -45,6 +45,12 @@ void TextBoxView::sync() {
         setReadOnly(box_.Locked);
         applied_.locked = box_.Locked;
     }
+    if (first || box_.Alignment != applied_.alignment) {
+        setAlignment(box_.Alignment == Alignment::Center  ? Qt::AlignCenter
+                     : box_.Alignment == Alignment::Right ? Qt::AlignRight | Qt::AlignVCenter
+                                                          : Qt::AlignLeft | Qt::AlignVCenter);
+        applied_.alignment = box_.Alignment;
+    }
     syncColors(*this, QPalette::Text, QPalette::Base);
     syncCommon(*this, PixelRect(box_.Left, box_.Top, box_.Width, box_.Height));
 }

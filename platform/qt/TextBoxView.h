@@ -30,6 +30,7 @@ class TextBoxView : public QLineEdit, public ControlView {
         bool first = true;
         QString shown;
         bool locked = false;
+        Alignment alignment = Alignment::Left;
     } applied_;
 };
 

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "platform/model/MMControl.h"
+#include "platform/sdl/SoundFont.h"
 
 namespace plataforma {
 
@@ -32,7 +33,9 @@ void SdlSound::openDevice() {
     // device watcher, a tenth of a second of start-up for nothing.
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return;
     // Set outright: Debian's build reads SDL_SOUNDFONTS only with SDL_FORCE_SOUNDFONTS=1.
-    Mix_SetSoundFonts(kSoundFont);
+    // Without any soundfont the tunes stay silent and the rest plays.
+    const QByteArray font = QFile::encodeName(FindSoundFont(SoundFontCandidates()));
+    if (!font.isEmpty()) Mix_SetSoundFonts(font.constData());
     open_ = true;
 }
 

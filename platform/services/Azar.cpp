@@ -4,9 +4,17 @@
 
 namespace plataforma {
 
-int SortearDe(Services& servicios, int n) {
+void Resembrar(Services& servicios) {
     servicios.random.randomize(SegundosDelDia(servicios.clock.now()));
-    return static_cast<int>(servicios.random.next() * n) + 1;
+}
+
+int Sacar(Services& servicios, DrawPurpose para, int n) {
+    return static_cast<int>(servicios.random.next(para) * n) + 1;
+}
+
+int SortearDe(Services& servicios, DrawPurpose para, int n) {
+    Resembrar(servicios);
+    return Sacar(servicios, para, n);
 }
 
 }  // namespace plataforma

@@ -11,7 +11,7 @@ void SeededRandom::randomize(double seed) {
     engine_.seed(std::bit_cast<std::uint64_t>(seed) ^ (engine_() * 0x9E3779B97F4A7C15ULL));
 }
 
-double SeededRandom::next() {
+double SeededRandom::next(DrawPurpose) {
     // 53 random bits give every double of [0, 1) on an even grid.
     return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
 }

@@ -10,7 +10,7 @@ namespace plataforma {
 class SeededRandom : public Random {
   public:
     void randomize(double seed) override;
-    double next() override;
+    double next(DrawPurpose purpose) override;
 
   private:
     std::mt19937_64 engine_{0};

@@ -24,14 +24,20 @@ class Scheduler {
     virtual ~Scheduler() = default;
     virtual void arm(Timer& timer, int ms) = 0;
     virtual void disarm(Timer& timer) = 0;
+    // The timer is being destroyed: it must never fire again.
+    virtual void forget(Timer& timer) { disarm(timer); }
 };
+
+// What a draw is for. The generator ignores it; tests script the draws of one purpose without
+// counting the draws of the others.
+enum class DrawPurpose { WordStore, MusicTrack, Comment, Anguish, Fall };
 
 // The one pseudo-random generator: reseeded from a clock value, uniform in [0, 1).
 class Random {
   public:
     virtual ~Random() = default;
     virtual void randomize(double seed) = 0;
-    virtual double next() = 0;
+    virtual double next(DrawPurpose purpose) = 0;
 };
 
 // Plays the sounds and tunes of multimedia controls.
@@ -57,7 +63,9 @@ class Printing {
     virtual ~Printing() = default;
     // False when the player cancels the printer dialog.
     virtual bool choosePrinter() = 0;
-    virtual void printForm(Form& form) = 0;
+    // Prints the window as it shows; false when no print could be made (the printer or
+    // the file could not be opened).
+    virtual bool printForm(Form& form) = 0;
 };
 
 class WebLink {

@@ -59,8 +59,7 @@ TEST_F(ArranqueTest, ResumeIsOfferedOnlyWhenGamesAreSaved) {
         SCOPED_TRACE(caso.nombre);
         QFile::remove(QStringLiteral("Ultimo.dat"));
         if (caso.contenido) escribir(QStringLiteral("Ultimo.dat"), *caso.contenido);
-        p = std::make_unique<Programa>(s.servicios);
-        iniciar();
+        reiniciar();
         EXPECT_EQ(p->Tiluk.último, caso.último);
         EXPECT_EQ(p->Tiluk.mnuReanudar.Enabled, caso.último != 0);
     }

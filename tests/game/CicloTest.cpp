@@ -11,7 +11,7 @@ TEST_F(CicloTest, AWordAlreadyPlayedInTheGameIsDrawnAgain) {
     sortear({22});
     nuevo();
     ASSERT_EQ(t().Palabra, QStringLiteral("NIÑA"));
-    s.azar.guion = {21.5 / 4000, 8.5 / 4000, 0.0};  // NIÑA again, then PAPÁ, then its music
+    sortear({22, 9});  // NIÑA again, then PAPÁ
     resolver();
     EXPECT_EQ(t().PalabraPunto, QStringLiteral("PAPÁ."));
     EXPECT_EQ(t().Palabra, QStringLiteral("PAPA"));
@@ -22,7 +22,7 @@ TEST_F(CicloTest, AWordAlreadyPlayedInTheGameIsDrawnAgain) {
 TEST_F(CicloTest, EveryWordClosesTheTwelveTracksAndStartsOneWhileSoundIsOn) {
     QStringList cierre;
     for (int i = 1; i <= 12; ++i) cierre << QStringLiteral("sonMusica(%1) Close").arg(i);
-    s.azar.guion = {0.5, 0.99};  // the word, then track 12
+    s.azar.guiar(plataforma::DrawPurpose::MusicTrack, 12, {12});
     nuevo();
     EXPECT_EQ(s.sonido.órdenes.mid(0, 12), cierre);
     EXPECT_EQ(s.sonido.órdenes.mid(12), (QStringList{"sonMusica(12) Open Musica12.mid",
@@ -38,9 +38,7 @@ TEST_F(CicloTest, TheBoxesAreCentredOverThePlayArea) {
     t().mnuCastellano_Click();
     for (int letras = 4; letras <= 10; ++letras) {
         SCOPED_TRACE(letras);
-        p = std::make_unique<Programa>(s.servicios);
-        iniciar();
-        p->frmPresenta.Form_Click();
+        reiniciar();
         t().mnuCastellano_Click();
         empezarEn(1, posiciónDeLongitud(vocabulario::ListaCastel(), letras));
         const int primera = (8560 - 780 * letras) / 2;
@@ -71,9 +69,7 @@ TEST_F(CicloTest, EachLevelShowsItsHintsAndItsNumbers) {
                  {21, "5", "N___"}, {26, "6", "____"}, {30, "6", "____"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.palabra);
-        p = std::make_unique<Programa>(s.servicios);
-        iniciar();
-        p->frmPresenta.Form_Click();
+        reiniciar();
         t().mnuInglésCaste_Click();  // Spanish from word 16; before it the word is English
         const bool castellano = c.palabra > 15;
         empezarEn(c.palabra, castellano ? 22 : 2);  // NIÑA, or BOSS

@@ -97,9 +97,7 @@ TEST_F(ComodinesTest, SpendingTheLastWildcardHidesTheFirstBox) {
 TEST_F(ComodinesTest, WordSixteenGivesAWildcardButNeverAnEleventh) {
     for (int antes : {3, 10}) {
         SCOPED_TRACE(antes);
-        p = std::make_unique<Programa>(s.servicios);
-        iniciar();
-        p->frmPresenta.Form_Click();
+        reiniciar();
         nuevo();
         t().comodines = static_cast<std::int16_t>(antes);
         for (int i = 1; i <= 10; ++i) t().lblComodín[i].Visible = i <= antes;
@@ -113,6 +111,74 @@ TEST_F(ComodinesTest, WordSixteenGivesAWildcardButNeverAnEleventh) {
             t().Label5.Caption == QStringLiteral("Has llegado a la palabra 16. Comodín extra."),
             antes < 10);
         EXPECT_EQ(s.sonido.órdenes.contains(QStringLiteral("sonPal16 Open Pal16.wav")), antes < 10);
+    }
+}
+
+TEST_F(ComodinesTest, TheBoxesAnswerTheirOwnClicks) {
+    empezarEn(21, 22);  // NIÑA, no hints
+    for (int caja = 2; caja <= 10; ++caja) {
+        t().lblComodín[caja].Click();
+        EXPECT_FALSE(t().fComodín) << caja;
+    }
+    // Each letter box of the word spends an armed wildcard on its own letter.
+    const QString letras = QStringLiteral("NIÑA");
+    for (int caja = 1; caja <= 4; ++caja) {
+        SCOPED_TRACE(caja);
+        p = std::make_unique<Programa>(s.servicios);
+        iniciar();
+        p->frmPresenta.Form_Click();
+        t().mnuCastellano_Click();
+        empezarEn(21, 22);
+        t().lblComodín[1].Click();
+        ASSERT_TRUE(t().fComodín);
+        t().lblLetra[caja].Click();
+        EXPECT_FALSE(t().fComodín);
+        EXPECT_EQ(t().comodines, 2);
+        EXPECT_EQ(t().lblLetra[caja].Caption, letras.mid(caja - 1, 1));
+    }
+}
+
+TEST_F(ComodinesTest, AWildcardThatCompletesTheWordSolvesIt) {
+    empezarEn(21, 22);  // NIÑA, no hints
+    teclear(QStringLiteral("NIA"));
+    const auto plenos = t().plenos;
+    sortear({9});
+    t().lblComodín[1].Click();
+    t().lblLetra[3].Click();
+    EXPECT_EQ(t().NúmPalabra, 22);
+    EXPECT_EQ(t().Palabra, QStringLiteral("PAPA"));
+    EXPECT_EQ(t().comodines, 2);
+    EXPECT_EQ(t().plenos, plenos + 1);  // a word finished with a wildcard and no failure is a pleno
+    EXPECT_FALSE(t().fComodín);
+    EXPECT_TRUE(t().tmrTiempo.Enabled);
+}
+
+TEST_F(ComodinesTest, AWildcardThatBringsTheSixthFailureAdvisesTheNextOne) {
+    const struct {
+        const char* nombre;
+        const char* consejo;
+    } casos[] = {{"Ana", "¡Usa un comodín!"}, {"Ana y Luis", "¡Usad un comodín!"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.consejo);
+        p = std::make_unique<Programa>(s.servicios);
+        iniciar();
+        p->frmPresenta.Form_Click();
+        t().mnuCastellano_Click();
+        nuevo(QString::fromUtf8(c.nombre));
+        t().NúmPalabra = 0;
+        sortear({22});  // NIÑA with N and A shown
+        t().SiguientePalabra();
+        fallar(5);
+        s.sonido.órdenes.clear();
+        t().lblComodín[1].Click();
+        t().lblLetra[1].Click();  // N stands only in its hint box: a miss
+        EXPECT_EQ(t().Fallo, 6);
+        EXPECT_EQ(t().comodines, 2);
+        EXPECT_EQ(t().lblError[6].Caption, QStringLiteral("N"));
+        EXPECT_EQ(t().Label5.Caption, QString::fromUtf8(c.consejo));
+        EXPECT_TRUE(s.sonido.órdenes.contains(QStringLiteral("sonComodín Open Comodín.wav")));
+        EXPECT_TRUE(t().AngustiaTiluk1.Enabled);
+        EXPECT_FALSE(t().fSinPartida);
     }
 }
 

@@ -48,9 +48,7 @@ TEST_F(EmpujadorTest, EachFailurePushesTiluk) {
 TEST_F(EmpujadorTest, TheSixthFailureAdvisesAWildcardWhenOneIsHeld) {
     for (int comodines : {3, 0}) {
         SCOPED_TRACE(comodines);
-        p = std::make_unique<Programa>(s.servicios);
-        iniciar();
-        p->frmPresenta.Form_Click();
+        reiniciar();
         empezarEn(11, 22);
         t().comodines = static_cast<std::int16_t>(comodines);
         s.sonido.órdenes.clear();
@@ -119,9 +117,7 @@ TEST_F(EmpujadorTest, TheLastWordIsScoredByTheWonGameItself) {
                  {3, 9, 0, true, "¡Enhorabuena, lo habéis conseguido! ¿Otra partida?"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.fallos);
-        p = std::make_unique<Programa>(s.servicios);
-        iniciar();
-        p->frmPresenta.Form_Click();
+        reiniciar();
         t().Caídas = 3;
         t().mnuCastellano_Click();
         empezarEn(30, 22);  // NIÑA without hints
@@ -150,6 +146,39 @@ TEST_F(EmpujadorTest, ATimeOutAtSixFailuresGivesNoWildcardHint) {
     EXPECT_TRUE(t().fTiempoAgotado);
     EXPECT_TRUE(t().Label5.Caption.startsWith(QStringLiteral("¡TIEMPO! La palabra clave es ")));
     EXPECT_EQ(t().Caídas, 0);
+}
+
+TEST_F(EmpujadorTest, TheFallHidesEveryPlayControlAndATimeOutNone) {
+    for (const bool caída : {true, false}) {
+        SCOPED_TRACE(caída ? "fall" : "time-out");
+        p = std::make_unique<Programa>(s.servicios);
+        iniciar();
+        p->frmPresenta.Form_Click();
+        t().mnuUnMinuto_Click();
+        nuevo();
+        t().cmdMostrar_Click();
+        t().comodines = 10;
+        for (int i = 1; i <= 10; ++i) t().lblComodín[i].Visible = true;
+        std::vector<plataforma::Control*> juego = {
+            &t().lblMensajeTiem, &t().lblTiempo,  &t().Label8,     &t().lblNombre, &t().lblTeclado,
+            &t().linTeclado,     &t().cmdOcultar, &t().shpMosOcul, &t().Shape1};
+        for (int i = 1; i <= 27; ++i) {
+            juego.push_back(&t().shpTecla[i]);
+            juego.push_back(&t().lblTecla[i]);
+        }
+        for (int i = 1; i <= 10; ++i) juego.push_back(&t().lblComodín[i]);
+        for (plataforma::Control* c : juego) ASSERT_TRUE(c->Visible) << c->Name.toStdString();
+        if (caída) {
+            fallar(7);
+        } else {
+            s.reloj.avanzar(60 * 1000);
+        }
+        ASSERT_TRUE(t().fSinPartida);
+        for (plataforma::Control* c : juego) {
+            EXPECT_EQ(c->Visible, !caída) << c->Name.toStdString() << ' ' << c->Index;
+        }
+        EXPECT_FALSE(t().cmdMostrar.Visible);
+    }
 }
 
 }  // namespace

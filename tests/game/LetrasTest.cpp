@@ -24,9 +24,7 @@ TEST_F(LetrasTest, EachCheckerComparesOnlyThePositionsTheLevelHides) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.tecla) + " on word " + std::to_string(c.palabra));
-        p = std::make_unique<Programa>(s.servicios);
-        iniciar();
-        p->frmPresenta.Form_Click();
+        reiniciar();
         empezarEn(c.palabra, c.posición);
         ASSERT_EQ(casillas(), QString::fromUtf8(c.antes));
         const auto aciertos = t().Aciertos;
@@ -141,6 +139,33 @@ TEST_F(LetrasTest, KeysOfTheScreenKeyboardPlayTheirLetters) {
     for (int tecla : {11, 12, 25, 23}) t().lblTecla_Click(tecla);
     EXPECT_EQ(t().Fallo, 0);
     EXPECT_EQ(t().NúmPalabra, 22);
+}
+
+TEST_F(LetrasTest, EveryKeyOfTheScreenKeyboardPlaysAndMarksItsLetter) {
+    const QString teclado = QStringLiteral("BCDFGHJKLMNÑPQRSTVWXYZAEIOU");
+    for (int tecla = 1; tecla <= 27; ++tecla) {
+        SCOPED_TRACE(tecla);
+        p = std::make_unique<Programa>(s.servicios);
+        iniciar();
+        p->frmPresenta.Form_Click();
+        empezarEn(1, 22);  // NIÑA, whose two hidden letters differ
+        t().cmdMostrar.Click();
+        t().lblTecla[tecla].Click();
+        EXPECT_EQ(t().LetrasUsadas[1], teclado.mid(tecla - 1, 1));
+        for (int i = 1; i <= 27; ++i) {
+            EXPECT_EQ(t().lblTecla[i].Bordered, i == tecla) << i;
+            EXPECT_EQ(t().lblTecla[i].Font.Size, i == tecla ? 18 : 24) << i;
+        }
+    }
+}
+
+TEST_F(LetrasTest, TypedLettersMarkTheirKeysUpToBothEnds) {
+    empezarEn(1, 22);
+    teclear(QStringLiteral("bu"));
+    EXPECT_TRUE(t().lblTecla[1].Bordered);
+    EXPECT_TRUE(t().lblTecla[27].Bordered);
+    EXPECT_EQ(t().lblTecla[1].Font.Size, 18);
+    EXPECT_EQ(t().lblTecla[27].Font.Size, 18);
 }
 
 }  // namespace

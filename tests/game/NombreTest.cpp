@@ -32,9 +32,7 @@ TEST_F(NombreTest, TheNameIsSettledHoweverTheDialogCloses) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tecleado);
-        p = std::make_unique<Programa>(s.servicios);
-        iniciar();
-        p->frmPresenta.Form_Click();
+        reiniciar();
         t().Nombre = QString::fromUtf8(c.anterior);
         s.modal.guiones[QStringLiteral("frmNombre")] = [&](plataforma::Form& f) {
             auto& d = static_cast<juego::frmNombre&>(f);

@@ -19,15 +19,18 @@ class Partida : public Banco {
         p->frmPresenta.Form_Click();
     }
 
+    // A new run of the program, past its splash.
+    void reiniciar() override {
+        Banco::reiniciar();
+        p->frmPresenta.Form_Click();
+    }
+
     juego::Tiluk& t() { return p->Tiluk; }
 
-    // The next words drawn: positions in the list of the word's language. Each word also
-    // draws its music track unless sound is off.
+    // The next words drawn: positions in the list of the word's language.
     void sortear(std::initializer_list<int> posiciones) {
-        for (int pos : posiciones) {
-            s.azar.guion.push_back((pos - 0.5) / 4000.0);
-            if (t().Sonido == 0) s.azar.guion.push_back(0.0);
-        }
+        s.azar.guiar(plataforma::DrawPurpose::WordStore, vocabulario::kPalabrasPorLista,
+                     posiciones);
     }
 
     static int posiciónDe(const std::vector<QString>& lista, const QString& palabra) {

@@ -28,22 +28,27 @@ TEST_F(PresentaTest, StartUpShowsTheSplashAndKeepsTheMainWindowHidden) {
 }
 
 TEST_F(PresentaTest, AClickOnTheSplashOrAPictureWritesTheProbeAndShowsTheMainWindow) {
-    for (int cual = 0; cual <= 4; ++cual) {
+    for (int cual = 0; cual <= 5; ++cual) {
         SCOPED_TRACE(cual);
         QFile::remove(QStringLiteral("Vel.dat"));
-        p = std::make_unique<Programa>(s.servicios);
-        iniciar();
+        reiniciar();
         auto& f = p->frmPresenta;
-        bool probeAntes = false;
+        // The probe must be on disk by the time the main window shows.
+        QByteArray probeAntes = "not shown";
+        s.pantalla.alMostrar = [&](plataforma::Form& mostrada) {
+            if (&mostrada == &p->Tiluk) probeAntes = leer(QStringLiteral("Vel.dat"));
+        };
         s.pantalla.sucesos.clear();
         if (cual == 0) {
             f.Form_Click();
+        } else if (cual == 5) {
+            f.KeyPress('a');
         } else {
             plataforma::PictureBox* cajas[] = {&f.Picture1, &f.Picture2, &f.Picture3, &f.Picture4};
             cajas[cual - 1]->Click();
         }
-        probeAntes = existe(QStringLiteral("Vel.dat"));
-        EXPECT_TRUE(probeAntes);
+        s.pantalla.alMostrar = nullptr;
+        EXPECT_EQ(probeAntes, kVel);
         EXPECT_EQ(leer(QStringLiteral("Vel.dat")), kVel);
         EXPECT_TRUE(p->Tiluk.Visible);
         EXPECT_FALSE(f.IsLoaded());
@@ -73,12 +78,10 @@ TEST_F(PresentaTest, EscSalirAndTheCloseBoxEndTheProgramWithoutAProbe) {
     EXPECT_FALSE(existe(QStringLiteral("Vel.dat")));
     EXPECT_FALSE(p->Tiluk.Visible);
 
-    p = std::make_unique<Programa>(s.servicios);
-    iniciar();
+    reiniciar();
     EXPECT_THROW(p->frmPresenta.cmdSalir.Click(), ProgramaTerminado);
 
-    p = std::make_unique<Programa>(s.servicios);
-    iniciar();
+    reiniciar();
     EXPECT_THROW(p->frmPresenta.CloseBox(), ProgramaTerminado);
     EXPECT_FALSE(existe(QStringLiteral("Vel.dat")));
 }

@@ -63,6 +63,17 @@ TEST_F(PuntosTest, TheTokensBlinkSixTimesAndEndShown) {
     EXPECT_FALSE(f().Timer2.Enabled);
 }
 
+TEST_F(PuntosTest, PlenoBlinksWithTheTokens) {
+    puntuar(0);
+    QString fases;
+    for (int i = 0; i < 14; ++i) {
+        s.reloj.avanzar(300);
+        ASSERT_EQ(f().Label5.Visible, fichas() == 10) << i;
+        fases += f().Label5.Visible ? '1' : '0';
+    }
+    EXPECT_EQ(fases, QStringLiteral("01010101010111"));
+}
+
 TEST_F(PuntosTest, PlenoMessagesInTheSingularAndThePlural) {
     const struct {
         bool plural;
@@ -148,6 +159,21 @@ TEST_F(PuntosTest, WithSoundOffTheMessagesComeWithoutSounds) {
     puntuar(0);
     EXPECT_EQ(t().Label5.Caption, QStringLiteral("¡Bien, has conseguido un pleno!"));
     EXPECT_TRUE(s.sonido.órdenes.isEmpty());
+}
+
+TEST_F(PuntosTest, APlenoWildcardAndTheTwoHundredWildcardOnOneScreen) {
+    t().plenos = 2;  // this pleno is the third: a wildcard
+    t().puntos = 190;
+    puntuar(0);
+    EXPECT_EQ(t().puntos, 205);
+    EXPECT_EQ(t().comodines, 5);
+    EXPECT_TRUE(t().lblComodín[4].Visible);
+    EXPECT_TRUE(t().lblComodín[5].Visible);
+    EXPECT_TRUE(f().f200);
+    // One announcement and one sound: the 200-tiluk one.
+    EXPECT_EQ(t().Label5.Caption, QStringLiteral("Has superado los 200 tiluks. Comodín extra."));
+    EXPECT_EQ(s.sonido.órdenes.filter(QStringLiteral("Open")),
+              QStringList{"sonTiluk200 Open Til200.wav"});
 }
 
 }  // namespace

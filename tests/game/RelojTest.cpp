@@ -15,9 +15,7 @@ TEST_F(RelojTest, TheClockWarnsAndEndsTheWordAtItsLimit) {
                  {&juego::Tiluk::mnuCuatroMinutos_Click, 210, 240}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tope);
-        p = std::make_unique<Programa>(s.servicios);
-        iniciar();
-        p->frmPresenta.Form_Click();
+        reiniciar();
         ponerDibujos();
         (t().*c.limite)();
         nuevo();
@@ -91,9 +89,7 @@ TEST_F(RelojTest, AFailedDataFileEndsTheProgramWhenTheSecondsRead15) {
     } casos[] = {{20, 75}, {10, 15}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.fijado);
-        p = std::make_unique<Programa>(s.servicios);
-        iniciar();
-        p->frmPresenta.Form_Click();
+        reiniciar();
         nuevo();
         s.reloj.avanzar(c.fijado * 1000);
         t().fSalirError = true;
@@ -109,6 +105,42 @@ TEST_F(RelojTest, AWordAcrossMidnightOrAClockChangeKeepsCounting) {
     s.reloj.cambiarHora(-3600 * 1000);
     s.reloj.avanzar(5000);
     EXPECT_EQ(t().lblTiempo.Caption, QStringLiteral("00:00:10"));
+}
+
+TEST_F(RelojTest, WithSoundOffTheHurryIsWrittenButNotHeard) {
+    t().mnuSonido_Click();
+    t().mnuUnMinuto_Click();
+    nuevo();
+    s.sonido.órdenes.clear();
+    s.reloj.avanzar(31 * 1000);
+    EXPECT_EQ(t().Label5.Caption, QStringLiteral("¡Date prisa!"));
+    EXPECT_TRUE(s.sonido.órdenes.filter(QStringLiteral("Prisa.wav")).isEmpty());
+}
+
+TEST_F(RelojTest, TheLevelAndBonusScreensDoNotCountAgainstTheWord) {
+    // A player who lingers on the screens between words 5 and 6 well past the limit.
+    for (const char* pantalla : {"frmNivel", "frmPuntos"}) {
+        SCOPED_TRACE(pantalla);
+        p = std::make_unique<Programa>(s.servicios);
+        iniciar();
+        p->frmPresenta.Form_Click();
+        t().mnuUnMinuto_Click();
+        empezarEn(5, 22);
+        s.reloj.avanzar(50 * 1000);
+        s.modal.guiones[QString::fromLatin1(pantalla)] = [this](plataforma::Form&) {
+            s.reloj.avanzar(3 * 60 * 1000);
+        };
+        resolver();
+        s.modal.guiones.erase(QString::fromLatin1(pantalla));
+        EXPECT_FALSE(t().fTiempoAgotado);
+        EXPECT_FALSE(t().fSinPartida);
+        EXPECT_EQ(t().NúmPalabra, 6);
+        EXPECT_TRUE(t().tmrTiempo.Enabled);
+        s.reloj.avanzar(100);
+        EXPECT_EQ(t().lblTiempo.Caption, QStringLiteral("00:00:00"));
+        s.reloj.avanzar(59 * 1000);
+        EXPECT_FALSE(t().fTiempoAgotado);
+    }
 }
 
 }  // namespace

@@ -44,4 +44,11 @@ void Banco::iniciar() {
     p->Iniciar();
 }
 
+void Banco::reiniciar() {
+    p.reset();
+    s.reiniciar();
+    p = std::make_unique<Programa>(s.servicios);
+    iniciar();
+}
+
 }  // namespace prueba

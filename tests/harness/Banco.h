@@ -7,6 +7,7 @@
 
 #include "game/Programa.h"
 #include "tests/harness/Servicios.h"
+#include "tests/harness/TextoLegible.h"
 
 namespace prueba {
 
@@ -25,6 +26,9 @@ class Banco : public ::testing::Test {
 
     // Start-up up to the splash shown.
     void iniciar();
+    // A new run of the program in the same game folder, with fresh test services (clock,
+    // draws, logs and scripts start again), up to the splash shown.
+    virtual void reiniciar();
 
     ServiciosPrueba s;
     std::unique_ptr<Programa> p;

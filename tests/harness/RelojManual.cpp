@@ -35,6 +35,7 @@ void RelojManual::avanzar(std::int64_t ms) {
         ms_ = cita.vence;
         citas_[próximo] = {cita.vence + cita.intervalo, cita.intervalo, siguienteOrden_++};
         próximo->Fire();
+        if (trasDisparo) trasDisparo();
     }
     ms_ = fin;
 }

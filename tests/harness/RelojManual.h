@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -24,6 +25,8 @@ class RelojManual : public plataforma::Clock, public plataforma::Scheduler {
     // Sets the time of day back or forth without moving the monotonic clock.
     void cambiarHora(std::int64_t ms) { saltoHora_ += ms; }
     bool armado(const plataforma::Timer& timer) const;
+    // Runs after every timer that fires, with the clock standing at its time.
+    std::function<void()> trasDisparo;
 
   private:
     struct Cita {

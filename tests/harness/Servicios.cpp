@@ -18,13 +18,19 @@ void AzarPrueba::randomize(double seed) {
     base_.randomize(seed);
 }
 
-double AzarPrueba::next() {
+double AzarPrueba::next(plataforma::DrawPurpose para) {
     ++sorteos;
-    const double r = base_.next();
-    if (guion.empty()) return r;
-    const double siguiente = guion.front();
-    guion.pop_front();
+    const double r = base_.next(para);
+    auto& cola = guion[para];
+    if (cola.empty()) return r;
+    const double siguiente = cola.front();
+    cola.pop_front();
     return siguiente;
+}
+
+void AzarPrueba::guiar(plataforma::DrawPurpose para, int n, std::initializer_list<int> valores) {
+    // The middle of the value's share of [0, 1), so r x n lands well inside it.
+    for (int v : valores) guion[para].push_back((v - 0.5) / n);
 }
 
 int DialogosGuion::messageBox(const QString& text, Buttons, const QString&) {
@@ -35,8 +41,9 @@ int DialogosGuion::messageBox(const QString& text, Buttons, const QString&) {
     return r;
 }
 
-void ImpresoraFalsa::printForm(plataforma::Form& form) {
-    impresos << form.Name;
+bool ImpresoraFalsa::printForm(plataforma::Form& form) {
+    if (imprime) impresos << form.Name;
+    return imprime;
 }
 
 void ModalGuion::run(plataforma::Form& form) {
@@ -48,12 +55,24 @@ void ModalGuion::run(plataforma::Form& form) {
 
 void PantallaNula::show(plataforma::Form& form) {
     sucesos << QStringLiteral("show ") + form.Name;
+    if (alMostrar) alMostrar(form);
 }
 void PantallaNula::hide(plataforma::Form& form) {
     sucesos << QStringLiteral("hide ") + form.Name;
 }
 void PantallaNula::unloaded(plataforma::Form& form) {
     sucesos << QStringLiteral("unload ") + form.Name;
+}
+
+void ServiciosPrueba::reiniciar() {
+    reloj = RelojManual();
+    azar = AzarPrueba();
+    sonido = SonidoRegistro();
+    dialogos = DialogosGuion();
+    impresora = ImpresoraFalsa();
+    web = WebRegistro();
+    modal = ModalGuion();
+    pantalla = PantallaNula();
 }
 
 }  // namespace prueba

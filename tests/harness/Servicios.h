@@ -42,9 +42,10 @@ class DialogosGuion : public plataforma::Dialogs {
 class ImpresoraFalsa : public plataforma::Printing {
   public:
     bool choosePrinter() override { return aceptar; }
-    void printForm(plataforma::Form& form) override;
-    bool aceptar = true;
-    QStringList impresos;
+    bool printForm(plataforma::Form& form) override;
+    bool aceptar = true;   // the player confirms the printer dialog
+    bool imprime = true;   // the printer can be opened
+    QStringList impresos;  // the windows printed
 };
 
 class WebRegistro : public plataforma::WebLink {
@@ -67,15 +68,20 @@ class PantallaNula : public plataforma::Display {
     void show(plataforma::Form& form) override;
     void hide(plataforma::Form& form) override;
     void unloaded(plataforma::Form& form) override;
-    QStringList sucesos;  // "show X", "hide X", "unload X"
+    QStringList sucesos;                               // "show X", "hide X", "unload X"
+    std::function<void(plataforma::Form&)> alMostrar;  // runs as a form is shown
 };
 
-// The program's generator, counting its use; a test can script the next draws.
+// The program's generator, counting its use. A test scripts the next draws of each purpose it
+// cares about; the draws of other purposes, and of a purpose whose script has run out, come from
+// the program's generator, so word, music and comment draws may interleave freely.
 class AzarPrueba : public plataforma::Random {
   public:
     void randomize(double seed) override;
-    double next() override;
-    std::deque<double> guion;
+    double next(plataforma::DrawPurpose para) override;
+    // Scripts the next draws of 1 to n for `para` as the given whole numbers.
+    void guiar(plataforma::DrawPurpose para, int n, std::initializer_list<int> valores);
+    std::map<plataforma::DrawPurpose, std::deque<double>> guion;  // values in [0, 1)
     int semillas = 0;
     int sorteos = 0;
 
@@ -96,6 +102,9 @@ struct ServiciosPrueba {
     FinLanza fin;
     plataforma::Services servicios{reloj,     reloj, azar,  sonido,   dialogos,
                                    impresora, web,   modal, pantalla, fin};
+
+    // Every service as it was at the start, in place, so that `servicios` stays valid.
+    void reiniciar();
 };
 
 }  // namespace prueba

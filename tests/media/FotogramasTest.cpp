@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -41,6 +43,20 @@ bool Cerca(QRgb c, int r, int g, int b, int tolerancia) {
     return std::abs(qRed(c) - r) + std::abs(qGreen(c) - g) + std::abs(qBlue(c) - b) <= tolerancia;
 }
 
+// A pixel clearly off the frame's background (its bottom-left pixel).
+bool Pintado(const QImage& i, int x, int y) {
+    const QRgb fondo = i.pixel(0, i.height() - 1);
+    return !Cerca(i.pixel(x, y), qRed(fondo), qGreen(fondo), qBlue(fondo), 60);
+}
+
+// How many pixels of a line of the picture are painted.
+int PintadosEn(const QImage& i, const QRect& linea) {
+    int n = 0;
+    for (int y = linea.top(); y <= linea.bottom(); ++y)
+        for (int x = linea.left(); x <= linea.right(); ++x) n += Pintado(i, x, y);
+    return n;
+}
+
 TEST(FotogramasDeTiluk, SonBmpDe24BitsSinComprimirDelTamanoDeSuCaja) {
     for (const Fotograma& f : kFotogramas) {
         SCOPED_TRACE(f.nombre);
@@ -66,7 +82,10 @@ TEST(FotogramasDeTiluk, NingunoEstaEnBlancoYTodosSonDistintos) {
         SCOPED_TRACE(f.nombre);
         const QImage i = Abrir(f);
         ASSERT_FALSE(i.isNull());
-        EXPECT_EQ(i.pixelColor(0, 0), QColor(Qt::white)) << "on the white of the window";
+        // On the window's sky: the four corners are the background colour.
+        const QColor cielo = i.pixelColor(0, i.height() - 1);
+        EXPECT_EQ(i.pixelColor(0, 0), cielo);
+        EXPECT_EQ(i.pixelColor(i.width() - 1, 0), cielo);
         EXPECT_GT(lector::ZonaPintada(i), 0.1);
         EXPECT_GT(lector::Colores(i), 200);
         for (const QImage& otra : vistas) EXPECT_NE(i, otra);
@@ -105,11 +124,68 @@ TEST(FotogramasDeTiluk, ElQuePisaLaRepisaTocaLaUltimaFilaYElDelSaltoNo) {
         int ultimaPintada = -1;
         for (int y = 0; y < i.height(); ++y)
             for (int x = 0; x < i.width(); ++x)
-                if (!Cerca(i.pixel(x, y), 255, 255, 255, 60)) ultimaPintada = y;
+                if (Pintado(i, x, y)) ultimaPintada = y;
         if (f.pisaElBorde)
             EXPECT_EQ(ultimaPintada, i.height() - 1);
         else
             EXPECT_LT(ultimaPintada, i.height() - 1) << "in the air";
+    }
+}
+
+// Nothing of him (an ear, a drop of sweat, a hand, a cloud of steam) is cut by the edges of
+// his box: only his shoes rest on the bottom row on the ledge, and on the ledge the pusher's
+// plate, right against the box's left edge, touches him in every pose but the leap in the air.
+TEST(FotogramasDeTiluk, NadaSeCortaYLaPlacaDelEmpujadorLoToca) {
+    for (const Fotograma& f : kFotogramas) {
+        SCOPED_TRACE(f.nombre);
+        const QImage i = Abrir(f).convertToFormat(QImage::Format_RGB32);
+        const int w = i.width(), h = i.height();
+        EXPECT_EQ(PintadosEn(i, QRect(0, 0, w, 1)), 0) << "top edge";
+        EXPECT_EQ(PintadosEn(i, QRect(w - 1, 0, 1, h)), 0) << "right edge";
+        const bool enLaRepisa = f.ancho == 105;
+        if (!enLaRepisa) {
+            EXPECT_EQ(PintadosEn(i, QRect(0, 0, 1, h)), 0) << "left edge";
+            EXPECT_EQ(PintadosEn(i, QRect(0, h - 1, w, 1)), 0) << "bottom edge";
+        } else if (f.pisaElBorde) {
+            EXPECT_GT(PintadosEn(i, QRect(0, 0, 2, h)), 0) << "the plate touches him";
+        }
+    }
+    // The falling figure beside the precipice is whole too.
+    const QImage cayendo =
+        QImage(QStringLiteral(":/art/Picture5.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(cayendo.isNull());
+    const int w = cayendo.width(), h = cayendo.height();
+    for (const QRect& borde :
+         {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)})
+        EXPECT_EQ(PintadosEn(cayendo, borde), 0);
+}
+
+TEST(FotogramasDeTiluk, AbajoDelPrecipicioCabeEnLoQueLaVentanaMuestra) {
+    // Picture1 (212 x 223) stands partly outside the 794 x 548 window at each step of the
+    // fall and the anger; what he does must lie in the part the window shows.
+    const struct {
+        const char* nombre;
+        int left, top;  // twips
+    } pasos[] = {{"Tiluk8.bmp", 9060, 5310},  {"Tiluk13.bmp", 9660, 5410},
+                 {"Tiluk15.bmp", 9300, 6610}, {"Tiluk16.bmp", 9760, 5410},
+                 {"Tiluk14.bmp", 9460, 5410}, {"Tiluk17.bmp", 10600, 5410}};
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.nombre);
+        const QImage i = QImage(QString::fromStdString(lector::RutaEnElJuego(paso.nombre)), "BMP")
+                             .convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(i.isNull());
+        const QRgb fondo = i.pixel(0, 0);
+        const int anchoVisto = (11910 - paso.left) / 15;
+        const int altoVisto = (8220 - paso.top) / 15;
+        int derecha = -1, abajo = -1;
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x)
+                if (!Cerca(i.pixel(x, y), qRed(fondo), qGreen(fondo), qBlue(fondo), 24)) {
+                    derecha = std::max(derecha, x);
+                    abajo = std::max(abajo, y);
+                }
+        EXPECT_LT(derecha, anchoVisto);
+        EXPECT_LT(abajo, altoVisto);
     }
 }
 

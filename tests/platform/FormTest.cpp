@@ -67,6 +67,13 @@ TEST_F(FormTest, TextBoxTakesNoMoreThanItsLengthNorForeignCharacters) {
     d.Load();
     d.Type(d.txtNombre, QStringLiteral("ñandúes"));
     EXPECT_EQ(d.txtNombre.Text, QStringLiteral("ñANDú"));
+    // The two letters past the limit are refused with a beep; a digit the form's own key
+    // handler dropped is no refusal of the box.
+    EXPECT_EQ(s.dialogos.pitidos, 2);
+    d.txtNombre.Text = QStringLiteral("AB");
+    d.Type(d.txtNombre, QStringLiteral("7c"));
+    EXPECT_EQ(d.txtNombre.Text, QStringLiteral("ABC"));
+    EXPECT_EQ(s.dialogos.pitidos, 2);
     d.txtNombre.Text.clear();
     for (QChar c : QStringLiteral("ЖaŁb")) {
         if (d.txtNombre.Accepts(c)) d.txtNombre.Text.append(c);

@@ -43,7 +43,7 @@ TEST_F(AlmacenesTest, AResumedGameFetchesTheWordAtItsPosition) {
 }
 
 TEST_F(AlmacenesTest, EveryOtherLoadReseedsAndDrawsAFreshPosition) {
-    s.azar.guion = {0.0, 0.99999999, 0.5, 0.0, 0.99999999};
+    s.azar.guion[plataforma::DrawPurpose::WordStore] = {0.0, 0.99999999, 0.5, 0.0, 0.99999999};
     const std::int16_t esperadas[] = {1, 4000, 2001};
     for (std::int16_t esperada : esperadas) {
         cargarCastellano();

@@ -162,6 +162,9 @@ TEST(KeyRouting, TextBoxShowsWhatTheModelLetIn) {
     TypeText(view, QStringLiteral("rita!"));
     EXPECT_EQ(f.txtNombre.Text, QStringLiteral("Añrit"));
     EXPECT_EQ(nombre->text(), f.txtNombre.Text);
+    // Each refused character beeps: "ő", then "a" and "!" past the limit; Alt+X is no typing.
+    Press(view, Qt::Key_X, QStringLiteral("x"), Qt::AltModifier);
+    EXPECT_EQ(s.dialogs.beeps, 3);
     EXPECT_EQ(nombre->cursorPosition(), nombre->text().size());
 
     // Text committed by an input method takes the same road.
@@ -189,9 +192,11 @@ TEST(KeyRouting, TextBoxShowsWhatTheModelLetIn) {
 
     // A locked box takes nothing.
     f.txtClave.Locked = true;
+    const int beeps = s.dialogs.beeps;
     TypeText(view, QStringLiteral("x"));
     EXPECT_EQ(f.txtClave.Text, QStringLiteral("sol"));
     EXPECT_TRUE(clave->isReadOnly());
+    EXPECT_EQ(s.dialogs.beeps, beeps + 1);
     f.Unload();
 }
 

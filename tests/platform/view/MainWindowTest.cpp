@@ -42,6 +42,7 @@ TEST(MainWindow, SplashGivesWayToAMainWindowOf794By548) {
     EXPECT_EQ(main.size(), QSize(794, 548 + main.menus()->height()));
     EXPECT_EQ(main.minimumSize(), main.maximumSize());
     EXPECT_FALSE(main.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(main.windowFlags() & Qt::WindowMinimizeButtonHint);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull());
 }
@@ -69,6 +70,50 @@ TEST(MainWindow, MenuShortcutsRunTheGamesHandlers) {
     EXPECT_EQ(tiempo->text(), p.Tiluk.lblMensajeTiem.Caption);
     EXPECT_TRUE(bar.actionFor(p.Tiluk.mnuDosMinutos)->isChecked());
     EXPECT_FALSE(bar.actionFor(p.Tiluk.mnuIndefinido)->isChecked());
+}
+
+// The centre of a control, in the window's coordinates.
+QPoint Centre(plataforma::FormView& view, const plataforma::Control& c) {
+    const QPoint client((c.Left + c.Width / 2) / 15, (c.Top + c.Height / 2) / 15);
+    return view.surface().mapTo(&view, client);
+}
+
+TEST(MainWindow, WildcardAndLetterBoxesAnswerThePlayersClicks) {
+    vistatest::InFreshFolder folder;
+    QtServices s;
+    Programa p(s.services);
+    p.Iniciar();
+    juego::Tiluk& t = p.Tiluk;
+    t.Show();
+    // A word in play without the modal screens of a new game: as a resumed game starts.
+    t.mnuCastellano_Click();
+    t.fSinPartida = false;
+    t.comodines = 3;
+    t.fReanudar = true;
+    t.NúmPalabra = 20;
+    t.SiguientePalabra();
+    ASSERT_GE(t.Longitud, 4);
+    s.display.syncAll();
+    plataforma::FormView& main = vistatest::ShownView(s.display, p.Tiluk);
+    auto click = [&](const plataforma::Control& c) {
+        QTest::mouseClick(main.windowHandle(), Qt::LeftButton, Qt::NoModifier, Centre(main, c));
+    };
+
+    for (int caja = 2; caja <= 3; ++caja) click(t.lblComodín[caja]);
+    EXPECT_FALSE(t.fComodín);
+    // The first box and the first one holding another letter.
+    int otra = 2;
+    while (t.Palabra[otra - 1] == t.Palabra[0]) ++otra;
+    for (int caja : {1, otra}) {
+        SCOPED_TRACE(caja);
+        click(t.lblComodín[1]);
+        ASSERT_TRUE(t.fComodín);
+        click(t.lblLetra[caja]);
+        EXPECT_FALSE(t.fComodín);
+        EXPECT_EQ(t.lblLetra[caja].Caption, t.Palabra.mid(caja - 1, 1));
+    }
+    EXPECT_EQ(t.comodines, 1);
+    t.tmrTiempo.Enabled = false;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <functional>
+#include <vector>
 
 #include "ViewTestSupport.h"
 #include "platform/model/Controls.h"
@@ -126,6 +128,102 @@ TEST(Menus, ShortcutsRunTheirHandlersOnlyWhenTheModelAllows) {
     s.display.syncAll();
     QTest::keyClick(nota, Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(f.runs, QStringList{"Guardar"});
+    f.Unload();
+}
+
+// The main window's bar: the menus' mnemonics are letters the player also guesses.
+class BarForm : public plataforma::Form {
+  public:
+    explicit BarForm(plataforma::Services& s) : Form(s, QStringLiteral("frmBarra")) {
+        mnuNuevo.Click = [this] { runs.append(QStringLiteral("Nuevo")); };
+        mnuCuadro.Click = [this] { runs.append(QStringLiteral("Cuadro")); };
+    }
+
+    MenuItem mnuJuego{*this, QStringLiteral("mnuJuego"), QStringLiteral("&Juego")};
+    MenuItem mnuNuevo{mnuJuego, QStringLiteral("mnuNuevo"), QStringLiteral("Nuevo")};
+    MenuItem mnuCuadros{*this, QStringLiteral("mnuCuadros"), QStringLiteral("&Cuadros de honor")};
+    MenuItem mnuCuadro{mnuCuadros, QStringLiteral("mnuCuadro"), QStringLiteral("Cuadro")};
+    QStringList runs;
+    std::vector<int> pressed;
+
+  protected:
+    void Design() override {
+        ClientWidth = 4500;
+        ClientHeight = 1500;
+        KeyPreview = true;
+    }
+    void Form_KeyPress(std::int16_t& keyAscii) override { pressed.push_back(keyAscii); }
+};
+
+// A key as the keyboard sends it: to the open menu, else to whatever has the focus.
+void Key(plataforma::FormView& view, Qt::Key key, const QString& text,
+         Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* target = QApplication::activePopupWidget();
+    if (target == nullptr) target = QApplication::focusWidget();
+    if (target == nullptr) target = &view;
+    QTest::sendKeyEvent(QTest::Click, target, key, text, mods);
+}
+
+TEST(Menus, LettersReachTheGameWhateverWasDoneWithTheMenus) {
+    vistatest::InFreshFolder folder;
+    QtServices s;
+    BarForm f(s.services);
+    f.Show();
+    plataforma::FormView& view = vistatest::ShownView(s.display, f);
+    plataforma::MenuBarView* bar = view.menus();
+    ASSERT_NE(bar, nullptr);
+    QMenu* juego = bar->actionFor(f.mnuJuego)->menu();
+    QMenu* cuadros = bar->actionFor(f.mnuCuadros)->menu();
+
+    struct Way {
+        const char* what;
+        std::function<void()> open;
+        bool platformsOwn = false;  // F10 opens the bar only where the desktop's theme says so
+    };
+    const std::vector<Way> ways = {
+        {"opened with the mouse",
+         [&] {
+             QTest::mouseClick(bar, Qt::LeftButton, {},
+                               bar->actionGeometry(bar->actionFor(f.mnuJuego)).center());
+         }},
+        {"opened with Alt and its letter", [&] { Key(view, Qt::Key_J, "j", Qt::AltModifier); }},
+        {"F10 then Enter",
+         [&] {
+             Key(view, Qt::Key_F10, QString());
+             if (QApplication::focusWidget() == bar) Key(view, Qt::Key_Return, "\r");
+         },
+         true},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        way.open();
+        if (way.platformsOwn && QApplication::activePopupWidget() == nullptr) continue;
+        EXPECT_EQ(QApplication::activePopupWidget(), juego);
+        Key(view, Qt::Key_Escape, "\x1b");
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        f.pressed.clear();
+        Key(view, Qt::Key_C, "c");
+        Key(view, Qt::Key_A, "a");
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(f.pressed, (std::vector<int>{'c', 'a'}));
+        EXPECT_TRUE(f.runs.isEmpty());
+    }
+
+    // The bar keeps its keyboard: Alt with a menu's letter opens it, the arrows move on, Enter
+    // chooses, and Esc twice leaves the bar to the game.
+    Key(view, Qt::Key_C, "c", Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), cuadros);
+    Key(view, Qt::Key_Escape, "\x1b");
+    Key(view, Qt::Key_Left, QString());
+    EXPECT_EQ(bar->activeAction(), bar->actionFor(f.mnuJuego));
+    Key(view, Qt::Key_Down, QString());
+    EXPECT_EQ(QApplication::activePopupWidget(), juego);
+    Key(view, Qt::Key_Return, "\r");
+    EXPECT_EQ(f.runs, QStringList{"Nuevo"});
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    f.pressed.clear();
+    Key(view, Qt::Key_T, "t");
+    EXPECT_EQ(f.pressed, std::vector<int>{'t'});
     f.Unload();
 }
 

@@ -10,6 +10,7 @@
 #include "ViewTestSupport.h"
 #include "platform/model/Controls.h"
 #include "platform/model/Timer.h"
+#include "platform/qt/OwnerWindow.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ class DialogForm : public plataforma::Form {
 // Runs `step` once the dialog is up; a watchdog ends the run should the test lose its way.
 void WhileModal(DialogForm& dialog, std::function<void()> step) {
     QTimer::singleShot(150, step);
-    QTimer::singleShot(5000, [&dialog] {
+    QTimer::singleShot(30000, [&dialog] {
         if (dialog.IsLoaded()) {
             ADD_FAILURE() << "the modal run did not end";
             dialog.Unload();
@@ -85,10 +86,15 @@ TEST(ModalRun, ExecRunsUntilTheModelUnloadsTheForm) {
             seen->isVisible() && seen->isModal() && QApplication::activeModalWidget() == seen;
         behindBlocked = QApplication::activeModalWidget() != s.display.view(behind);
         ticksBefore = behind.ticks;
-        QTimer::singleShot(200, [&] {
-            QWidget* cerrar = seen->widgetFor(dialog.cmdCerrar);
-            QTest::mouseClick(cerrar, Qt::LeftButton);
+        // The button is pressed once the timer behind has fired five times during the run;
+        // should it stand still, the watchdog ends the run and the test fails.
+        auto* espera = new QTimer(seen);
+        QObject::connect(espera, &QTimer::timeout, [&, espera] {
+            if (behind.ticks - ticksBefore < 5) return;
+            espera->stop();
+            QTest::mouseClick(seen->widgetFor(dialog.cmdCerrar), Qt::LeftButton);
         });
+        espera->start(10);
     });
     dialog.ShowModal();  // returns once the button's handler has unloaded the form
 
@@ -96,8 +102,7 @@ TEST(ModalRun, ExecRunsUntilTheModelUnloadsTheForm) {
     EXPECT_TRUE(behindBlocked);
     EXPECT_FALSE(dialog.IsLoaded());
     EXPECT_EQ(s.display.view(dialog), nullptr);
-    // The timer behind kept firing during the modal run (20 ms over at least 200 ms).
-    EXPECT_GE(behind.ticks - ticksBefore, 5);
+    EXPECT_GE(behind.ticks - ticksBefore, 5) << "the timer behind kept firing";
     // The dialog's window goes once the event in hand is over.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(seen.isNull());
@@ -122,6 +127,59 @@ TEST(ModalRun, TheCloseBoxAsksTheModel) {
     EXPECT_TRUE(stillUpAfterRefusal);
     EXPECT_EQ(dialog.closeAsked, 2);
     EXPECT_FALSE(dialog.IsLoaded());
+}
+
+// A screen with a fixed place, as the level and bonus screens have.
+class PlacedForm : public DialogForm {
+  public:
+    explicit PlacedForm(plataforma::Services& s) : DialogForm(s) {}
+
+  protected:
+    void Design() override {
+        DialogForm::Design();
+        Left = 1500;  // 100 x 60 pixels from the main window's corner
+        Top = 900;
+    }
+};
+
+// The name dialog comes right after the level screen closed, and the bonus screen right after
+// the level screen: each belongs to the main window and takes its place from it, although
+// the window system may still count the closed screen as the one in front.
+TEST(ModalRun, AScreenOpenedRightAfterAnotherClosedBelongsToTheMainWindow) {
+    vistatest::InFreshFolder folder;
+    QtServices s;
+    BehindForm behind(s.services);
+    DialogForm first(s.services);
+    PlacedForm second(s.services);
+    behind.Show();
+    plataforma::FormView& main = vistatest::ShownView(s.display, behind);
+    main.move(40, 30);
+    QTest::qWait(50);
+
+    WhileModal(first, [&] {
+        plataforma::FormView* v = s.display.view(first);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->parentWidget(), &main);
+        // A message from the screen in front belongs to that screen.
+        EXPECT_EQ(plataforma::OwnerWindow(), v);
+        QTest::mouseClick(v->widgetFor(first.cmdCerrar), Qt::LeftButton);
+    });
+    first.ShowModal();
+    EXPECT_EQ(plataforma::OwnerWindow(), &main);
+
+    QWidget* owner = nullptr;
+    QPoint place;
+    WhileModal(second, [&] {
+        plataforma::FormView* v = s.display.view(second);
+        ASSERT_NE(v, nullptr);
+        owner = v->parentWidget();
+        place = v->pos();
+        second.Unload();
+    });
+    second.ShowModal();
+    EXPECT_EQ(owner, &main);
+    EXPECT_EQ(place, main.frameGeometry().topLeft() + QPoint(100, 60));
+    behind.Unload();
 }
 
 }  // namespace

@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 
 #include "ViewTestSupport.h"
 #include "platform/model/Controls.h"
+#include "platform/qt/QtTraducciones.h"
 
 namespace {
 
@@ -60,7 +66,7 @@ TEST(Printing, TheClientAreaFillsThePageWidth) {
         QPrinter& printer = s.printing.printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        s.printing.printForm(f);
+        ASSERT_TRUE(s.printing.printForm(f));
 
         const QImage page = FirstPage(pdf, folder.path());
         ASSERT_FALSE(page.isNull());
@@ -81,6 +87,52 @@ TEST(Printing, TheClientAreaFillsThePageWidth) {
         EXPECT_NEAR(static_cast<double>(redRows) / widest, 1500.0 / 6000.0, 0.05);
     }
     f.Unload();
+}
+
+TEST(Printing, APrintThatCannotBeMadeSaysSo) {
+    vistatest::InFreshFolder folder;
+    QtServices s;
+    BoardForm f(s.services);
+    f.Load();
+    QPrinter& printer = s.printing.printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.path() + QStringLiteral("/no/such/folder/cuadro.pdf"));
+    EXPECT_FALSE(s.printing.printForm(f));
+    // The next print, to a file that can be written, works again.
+    printer.setOutputFileName(folder.path() + QStringLiteral("/cuadro.pdf"));
+    EXPECT_TRUE(s.printing.printForm(f));
+    EXPECT_TRUE(QFile::exists(folder.path() + QStringLiteral("/cuadro.pdf")));
+    f.Unload();
+}
+
+// The texts of every push button under a widget, without their shortcut marks.
+QStringList ButtonTexts(const QWidget& w) {
+    QStringList texts;
+    for (const QPushButton* b : w.findChildren<QPushButton*>()) {
+        texts << b->text().remove(QLatin1Char('&'));
+    }
+    return texts;
+}
+
+TEST(Printing, ThePrinterDialogAndMessageBoxButtonsSpeakSpanish) {
+    vistatest::App();
+    ASSERT_TRUE(plataforma::CargarTraduccionesQt())
+        << "Qt's Spanish translations (qt6-translations-l10n) are not installed";
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    const QStringList print = ButtonTexts(dialog);
+    EXPECT_TRUE(print.contains(QStringLiteral("Imprimir"))) << print.join(", ").toStdString();
+    EXPECT_TRUE(print.contains(QStringLiteral("Cancelar"))) << print.join(", ").toStdString();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Reanudar partida"), QStringLiteral("x"),
+                    QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
+    const QStringList message = ButtonTexts(box);
+    for (const char* text : {"Aceptar", "Cancelar", "Sí", "No"}) {
+        EXPECT_TRUE(message.contains(QString::fromUtf8(text)))
+            << text << " not in " << message.join(", ").toStdString();
+    }
+    // The menus keep the game's names of the keys.
+    EXPECT_EQ(QKeySequence(QStringLiteral("Ctrl+U")).toString(QKeySequence::NativeText),
+              QStringLiteral("Ctrl+U"));
 }
 
 }  // namespace

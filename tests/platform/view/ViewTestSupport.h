@@ -55,6 +55,16 @@ class RecordedWeb : public plataforma::WebLink {
     QStringList opened;
 };
 
+// The real message boxes; the beeps are counted.
+class CountedDialogs : public plataforma::QtDialogs {
+  public:
+    void beep() override {
+        ++beeps;
+        QtDialogs::beep();
+    }
+    int beeps = 0;
+};
+
 // The services of the program, with the Qt display, modal runner and scheduler.
 struct QtServices {
     QtServices() { App(); }
@@ -65,7 +75,7 @@ struct QtServices {
     plataforma::QtScheduler scheduler{[this] { display.syncAll(); }};
     plataforma::SeededRandom random;
     SilentSound sound;
-    plataforma::QtDialogs dialogs;
+    CountedDialogs dialogs;
     plataforma::QtPrinting printing{display};
     RecordedWeb web;
     NoEnd end;

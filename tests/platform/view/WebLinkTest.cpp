@@ -16,6 +16,7 @@ TEST(WebLink, OnlyPlainWebAddressesBecomeUrls) {
         {"  www.juegodetiluk.es/normas  ", "https://www.juegodetiluk.es/normas"},
         {"http://www.juegodetiluk.es", "http://www.juegodetiluk.es"},
         {"HTTPS://www.juegodetiluk.es", "https://www.juegodetiluk.es"},
+        {"https://dle.rae.es/", "https://dle.rae.es/"},
         {"", ""},
         {"javascript:alert(1)", ""},
         {"file:///etc/passwd", ""},

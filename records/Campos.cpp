@@ -1,0 +1,42 @@
+#include "records/Campos.h"
+
+#include <algorithm>
+
+#include "platform/model/Ansi.h"
+#include "platform/model/NumeroTexto.h"
+
+namespace registros {
+
+QByteArray CampoTexto(const QString& texto, int ancho) {
+    QByteArray bytes = plataforma::AAnsi(texto.left(ancho));
+    if (bytes.size() < ancho) bytes.append(ancho - bytes.size(), ' ');
+    return bytes;
+}
+
+QByteArray CampoNúmero(int n, int ancho) {
+    return CampoTexto(plataforma::NúmeroTexto(n), ancho);
+}
+
+QByteArray CampoComodines(int n) {
+    return n == 10 ? QByteArrayLiteral("10") : CampoNúmero(n, 2);
+}
+
+std::int32_t NúmeroDeCampo(QByteArrayView campo) {
+    qsizetype i = 0;
+    while (i < campo.size() && campo[i] == ' ') ++i;
+    bool negativo = false;
+    if (i < campo.size() && (campo[i] == '-' || campo[i] == '+')) negativo = campo[i++] == '-';
+    // The widest field holds twelve digits: the value stops growing well before it overflows.
+    constexpr std::int32_t kTope = 100'000'000;
+    std::int32_t valor = 0;
+    for (; i < campo.size() && campo[i] >= '0' && campo[i] <= '9'; ++i) {
+        if (valor < kTope) valor = std::min(valor * 10 + (campo[i] - '0'), kTope);
+    }
+    return negativo ? -valor : valor;
+}
+
+QString TextoDeCampo(QByteArrayView campo) {
+    return plataforma::DeAnsi(campo.toByteArray());
+}
+
+}  // namespace registros

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace registros {
+
+// The operations that trap every failure of their own steps. On a failure each stops at the
+// failing step, keeps what it had written, shows the main window's error label and sets
+// `fSalirError`; the word clock then ends the program.
+enum class OperaciónAtrapada {
+    GuardarÚltima,       // recording a finished game in "Part.rnd"
+    ComprobarEscritura,  // the write test at word 8
+    EscribirVel,         // the probe written at the splash
+    GuardarPartida,      // saving a game: the save dialog closes too
+    CargarCuadro,        // loading the honour-board screen
+    CargarÚltimas,       // loading the last-games screen
+    // Two roads that count on their files: rather than end the program abruptly, a failure
+    // there takes this road too.
+    ClasificarCuadro,   // ranking a won game into its board
+    RestablecerCuadro,  // blanking a full board
+};
+
+// Whether the road brings the error label in front of the main window's other controls.
+constexpr bool ErrorAlFrente(OperaciónAtrapada op) {
+    return op == OperaciónAtrapada::GuardarÚltima || op == OperaciónAtrapada::CargarCuadro ||
+           op == OperaciónAtrapada::CargarÚltimas || op == OperaciónAtrapada::ClasificarCuadro ||
+           op == OperaciónAtrapada::RestablecerCuadro;
+}
+
+}  // namespace registros

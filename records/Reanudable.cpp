@@ -1,0 +1,47 @@
+#include "records/Reanudable.h"
+
+#include "records/Campos.h"
+
+namespace registros {
+
+namespace {
+
+bool Entre(std::int32_t v, std::int32_t desde, std::int32_t hasta) {
+    return v >= desde && v <= hasta;
+}
+
+// Whether the word of that number is drawn in Spanish in that mode.
+bool PalabraCastellana(const PartidaLeída& g) {
+    switch (g.Modo) {
+        case 1:
+            return g.NúmPalabra <= 15;
+        case 2:
+            return g.NúmPalabra > 15;
+        case 3:
+            return true;
+        case 4:
+            return false;
+        default:
+            return g.Alter == 1;
+    }
+}
+
+}  // namespace
+
+PartidaLeída LeerNúmeros(const RegGuardada& r) {
+    return {Número(r.NúmPalabra), Número(r.Modo),    Número(r.Alter),
+            Número(r.Tiempo),     Número(r.puntos),  Número(r.plenos),
+            Número(r.comodines),  Número(r.Aleator), Número(r.Alea)};
+}
+
+bool PartidaJugable(const RegGuardada& r) {
+    const PartidaLeída g = LeerNúmeros(r);
+    if (!Entre(g.NúmPalabra, 3, 30) || !Entre(g.Modo, 1, 5)) return false;
+    if (!Entre(g.Tiempo, 1, 4) && g.Tiempo != 60) return false;
+    if (!Entre(g.Alter, g.Modo == 5 ? 1 : 0, 2)) return false;
+    if (!Entre(g.puntos, 0, 450) || !Entre(g.plenos, 0, g.NúmPalabra - 1)) return false;
+    if (!Entre(g.comodines, 0, 10)) return false;
+    return Entre(PalabraCastellana(g) ? g.Aleator : g.Alea, 1, 4000);
+}
+
+}  // namespace registros

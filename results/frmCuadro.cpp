@@ -1,0 +1,171 @@
+#include "results/frmCuadro.h"
+
+#include <algorithm>
+#include "game/Diseno.h"
+
+#include "game/Programa.h"
+#include "records/ArchivoRegistros.h"
+#include "records/Campos.h"
+#include "records/Contadores.h"
+#include "results/Cuadros.h"
+#include "results/Diseno.h"
+#include "results/Imprimir.h"
+
+namespace resultados {
+
+namespace c = plataforma::colores;
+
+namespace {
+
+constexpr plataforma::Color kNaranjaOscuro = 0xE06000;
+
+void Figura(PictureBox& p, int left, int top) {
+    p.Move(left, top, 555, 900);
+    p.SetPicture(plataforma::ArtPicture(QStringLiteral("tilukPequeno.png")));
+    p.Visible = true;
+}
+
+}  // namespace
+
+frmCuadro::frmCuadro(Programa& programa)
+    : Form(programa.servicios, QStringLiteral("frmCuadro")), p_(programa) {
+    cmdAceptar.Click = [this] { cmdAceptar_Click(); };
+    cmdRestablecer.Click = [this] { cmdRestablecer_Click(); };
+    cmdImprimir.Click = [this] { cmdImprimir_Click(); };
+}
+
+void frmCuadro::Design() {
+    Caption = QStringLiteral("Cuadro de honor");
+    ClientWidth = 10950;
+    AltoExterior(*this, 3285);
+    BackColor = juego::kNaranjaClaro;
+    Picture = plataforma::ArtPicture(QStringLiteral("cuadro.png"));
+    juego::Rótulo(Label1, 2580, 240, 5595, 525, QStringLiteral("CUADRO DE HONOR"),
+                  {QStringLiteral("Arial"), 24, true}, c::Negro, juego::kVerdeBotón,
+                  plataforma::Alignment::Center);
+    Label1.Bordered = true;
+    juego::Rótulo(Label2, 3540, 930, 3705, 525, {}, {QStringLiteral("Arial"), 18, true}, c::Blanco,
+                  kNaranjaOscuro, plataforma::Alignment::Center);
+    Label2.Bordered = true;
+    Cabecera(Label3, 780, 1425, QStringLiteral("Tiluks"));
+    Cabecera(Label4, 2520, 2205, QStringLiteral("Nombre"));
+    Cabecera(Label5, 5040, 1215, QStringLiteral("Plenos"));
+    Cabecera(Label6, 6570, 1635, QStringLiteral("Tiempo"));
+    Cabecera(Label7, 8520, 1575, QStringLiteral("Fecha"));
+    for (int k = 1; k <= 10; ++k) {
+        const int top = 2040 + 510 * (k - 1);
+        Celda(lblTiluks[k], 780, top, 1425);
+        Celda(lblNombre[k], 2520, top, 2205);
+        Celda(lblPlenos[k], 5040, top, 1215);
+        Celda(lblTiempo[k], 6570, top, 1635);
+        Celda(lblFecha[k], 8520, top, 1575);
+    }
+    BotónVerde(cmdAceptar, shpAceptar, QStringLiteral("ACEPTAR"), 2820, 2130, 1425);
+    cmdAceptar.Default = true;
+    cmdAceptar.Cancel = true;
+    BotónVerde(cmdRestablecer, shpRestablecer, QStringLiteral("RESTABLECER"), 4680, 2130, 1485);
+    BotónVerde(cmdImprimir, shpImprimir, QStringLiteral("IMPRIMIR"), 6600, 2130, 1425);
+    Figura(Picture1, 780, 270);
+    Figura(Picture2, 9480, 240);
+}
+
+void frmCuadro::Form_Load() {
+    TopBotones = 2070;
+    AltoVentana = 3285;
+    cmdRestablecer.Visible = false;
+    shpRestablecer.Visible = false;
+    for (CommandButton* b : {&cmdRestablecer, &cmdAceptar, &cmdImprimir}) b->Top = 2130;
+    for (Shape* s : {&shpRestablecer, &shpAceptar, &shpImprimir}) s->Top = 2070;
+    AltoExterior(*this, AltoVentana);
+    for (int k = 1; k <= 10; ++k) {
+        for (Label* l : {&lblTiluks[k], &lblNombre[k], &lblPlenos[k], &lblTiempo[k], &lblFecha[k]})
+            l->Visible = false;
+    }
+    const int modo = p_.Tiluk.ModoHonor;
+    if (const auto* archivos = registros::ArchivosDelModo(modo))
+        CargarCuadro({modo, *archivos, Cuenta(modo)});
+}
+
+std::int16_t& frmCuadro::Cuenta(int modo) {
+    std::int16_t* cuentas[] = {&UltCeI, &UltIyC, &UltCas, &UltIng, &UltCoI};
+    return *cuentas[modo - 1];
+}
+
+void frmCuadro::CargarCuadro(const FilaCuadro& fila) {
+    const auto falla = [this] {
+        p_.Tiluk.ErrorDeArchivo(registros::OperaciónAtrapada::CargarCuadro);
+    };
+    Label2.Caption = registros::NombreDeModo(fila.modo).value_or(QString());
+    const auto leída = registros::LeerCuentaViva<registros::RegCuadro>(fila.archivos.contador,
+                                                                       fila.archivos.tablero);
+    if (!leída) return falla();
+    fila.cuenta = std::min(*leída, kPlazas);
+    if (fila.cuenta == 0) return;
+    registros::RegCuadro& R = p_.Búferes.*(fila.archivos.búfer);
+    registros::ArchivoRegistros<registros::RegCuadro> B(fila.archivos.tablero);
+    if (!B.Abrir()) return falla();
+    for (Fila = 1; Fila <= fila.cuenta; ++Fila) {
+        AñadirFila();
+        if (!B.Leer(Fila, R)) return falla();
+        lblTiluks[Fila].Caption = registros::Texto(R.puntos).trimmed();
+        lblNombre[Fila].Caption = registros::Texto(R.Nombre).trimmed();
+        lblPlenos[Fila].Caption = registros::Texto(R.plenos).trimmed();
+        lblTiempo[Fila].Caption = registros::Texto(R.Tiempo).trimmed();
+        lblFecha[Fila].Caption = registros::Texto(R.Fecha).trimmed();
+    }
+    B.Cerrar();
+    if (fila.cuenta == kPlazas) {
+        cmdRestablecer.Visible = true;
+        shpRestablecer.Visible = true;
+    }
+}
+
+void frmCuadro::AñadirFila() {
+    TopBotones = static_cast<std::int16_t>(TopBotones + 510);
+    AltoVentana = static_cast<std::int16_t>(AltoVentana + 510);
+    cmdRestablecer.Top = TopBotones + 60;
+    shpRestablecer.Top = TopBotones;
+    cmdAceptar.Top = TopBotones + 60;
+    shpAceptar.Top = TopBotones;
+    cmdImprimir.Top = TopBotones + 60;
+    shpImprimir.Top = TopBotones;
+    AltoExterior(*this, AltoVentana);
+    for (Label* l :
+         {&lblTiluks[Fila], &lblNombre[Fila], &lblPlenos[Fila], &lblTiempo[Fila], &lblFecha[Fila]})
+        l->Visible = true;
+}
+
+void frmCuadro::cmdRestablecer_Click() {
+    const int modo = p_.Tiluk.ModoHonor;
+    if (const auto* archivos = registros::ArchivosDelModo(modo))
+        Restablecer({modo, *archivos, Cuenta(modo)});
+    Unload();
+}
+
+void frmCuadro::Restablecer(const FilaCuadro& fila) {
+    // These files are counted on; should they fail, the program still does not end abruptly.
+    const auto falla = [this] {
+        p_.Tiluk.ErrorDeArchivo(registros::OperaciónAtrapada::RestablecerCuadro);
+    };
+    registros::RegCuadro& R = p_.Búferes.*(fila.archivos.búfer);
+    registros::ArchivoRegistros<registros::RegCuadro> B(fila.archivos.tablero);
+    if (!B.Abrir()) return falla();
+    for (int i = 1; i <= kPlazas; ++i) {
+        registros::PonerTexto(R.puntos, {});
+        registros::PonerTexto(R.Nombre, {});
+        registros::PonerTexto(R.plenos, {});
+        registros::PonerTexto(R.Tiempo, {});
+        registros::PonerTexto(R.Fecha, {});
+        if (!B.Escribir(i, R)) return falla();
+    }
+    B.Cerrar();
+    fila.cuenta = 0;
+    if (!registros::EscribirContador(fila.archivos.contador, 0)) return falla();
+}
+
+void frmCuadro::cmdImprimir_Click() {
+    // A cancelled dialog, or a print that could not be made, leaves the board open.
+    if (Imprimir(*this)) Unload();
+}
+
+}  // namespace resultados

@@ -1,0 +1,38 @@
+// The diploma on the screen: the arrow keys reach its curtains whichever control has the
+// focus, and are not taken for moving the focus between its controls.
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "ViewTestSupport.h"
+#include "game/Programa.h"
+
+namespace {
+
+TEST(DiplomaView, TheArrowKeysDrawTheCurtainsWhateverHasTheFocus) {
+    vistatest::InFreshFolder folder;
+    vistatest::QtServices s;
+    Programa p(s.services);
+    auto& d = p.frmDiploma;
+    d.Show();
+    plataforma::FormView& view = vistatest::ShownView(s.display, d);
+    for (plataforma::Control* c : {static_cast<plataforma::Control*>(&d.cmdImprimir),
+                                   static_cast<plataforma::Control*>(&d.Text1)}) {
+        SCOPED_TRACE(c->Name.toStdString());
+        QWidget* w = view.widgetFor(*c);
+        ASSERT_NE(w, nullptr);
+        w->setFocus();
+        const int antes = d.AnchoCortina;
+        QTest::keyClick(w, Qt::Key_Left);
+        EXPECT_EQ(d.AnchoCortina, antes - 60);
+        EXPECT_EQ(QApplication::focusWidget(), w);
+        QTest::keyClick(w, Qt::Key_Right);
+        EXPECT_EQ(d.AnchoCortina, antes);
+    }
+    // Esc presses ACEPTAR, which closes the diploma.
+    QTest::keyClick(view.widgetFor(d.cmdImprimir), Qt::Key_Escape);
+    EXPECT_FALSE(d.IsLoaded());
+}
+
+}  // namespace

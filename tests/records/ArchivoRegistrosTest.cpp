@@ -1,0 +1,142 @@
+#include <QFileInfo>
+
+#include "records/ArchivoRegistros.h"
+#include "records/Archivos.h"
+#include "records/Campos.h"
+#include "records/Contadores.h"
+#include "tests/records/EnCarpeta.h"
+
+namespace {
+
+using namespace registros;
+using prueba::Bytes;
+
+class ArchivoRegistrosTest : public prueba::EnCarpeta {};
+
+RegCuadro Lugar(int puntos) {
+    RegCuadro r;
+    PonerNúmero(r.puntos, puntos);
+    PonerTexto(r.Nombre, QStringLiteral("Ana"));
+    PonerNúmero(r.plenos, 3);
+    PonerTexto(r.Tiempo, QStringLiteral("Indefinido"));
+    PonerTexto(r.Fecha, QStringLiteral("1-1-2026"));
+    return r;
+}
+
+TEST_F(ArchivoRegistrosTest, OpeningAMissingFileCreatesItEmpty) {
+    ArchivoRegistros<RegCuadro> f(QStringLiteral("Cas.rnd"));
+    ASSERT_TRUE(f.Abrir());
+    EXPECT_EQ(f.Registros(), 0);
+    RegCuadro b;
+    EXPECT_FALSE(f.Leer(1, b));  // nothing to read in an empty file
+    f.Cerrar();
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral("Cas.rnd")));
+    EXPECT_EQ(QFileInfo(QStringLiteral("Cas.rnd")).size(), 0);
+}
+
+TEST_F(ArchivoRegistrosTest, RecordsLieInTheirSlotsAndGrowTheFile) {
+    ArchivoRegistros<RegCuadro> f(QStringLiteral("IyC.rnd"));
+    ASSERT_TRUE(f.Abrir());
+    ASSERT_TRUE(f.Escribir(1, Lugar(100)));
+    ASSERT_TRUE(f.Escribir(2, Lugar(90)));
+    // Slot 12, past the end: the file grows over the slots between.
+    ASSERT_TRUE(f.Escribir(12, Lugar(5)));
+    EXPECT_EQ(f.Registros(), 12);
+    RegCuadro b;
+    ASSERT_TRUE(f.Leer(2, b));
+    EXPECT_EQ(Bytes(b), Bytes(Lugar(90)));
+    ASSERT_TRUE(f.Leer(12, b));
+    EXPECT_EQ(Número(b.puntos), 5);
+    EXPECT_FALSE(f.Leer(13, b));
+    EXPECT_FALSE(f.Leer(0, b));
+    EXPECT_EQ(Número(b.puntos), 5);  // a failed read leaves the buffer as it was
+    f.Cerrar();
+
+    const QByteArray todo = leer(QStringLiteral("IyC.rnd"));
+    ASSERT_EQ(todo.size(), 12 * 42);
+    EXPECT_EQ(todo.mid(42, 41), Bytes(Lugar(90)));
+    EXPECT_EQ(todo.mid(11 * 42, 41), Bytes(Lugar(5)));
+}
+
+TEST_F(ArchivoRegistrosTest, ARecordCountsOnlyWhenItsFieldsAreWhole) {
+    EXPECT_EQ(RegistrosEnTamaño(0, 65, 64), 0);
+    EXPECT_EQ(RegistrosEnTamaño(63, 65, 64), 0);
+    EXPECT_EQ(RegistrosEnTamaño(64, 65, 64), 1);  // a last slot without its filler
+    EXPECT_EQ(RegistrosEnTamaño(65, 65, 64), 1);
+    EXPECT_EQ(RegistrosEnTamaño(65 + 63, 65, 64), 1);
+    EXPECT_EQ(RegistrosEnTamaño(3 * 65, 65, 64), 3);
+    EXPECT_EQ(RegistrosEnArchivo(QStringLiteral("Nada.rnd"), 65, 64), 0);
+}
+
+bool SoloDelDueño(const QString& nombre) {
+    const QFileDevice::Permissions p = QFile::permissions(nombre);
+    const QFileDevice::Permissions otros = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                           QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                           QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return (p & otros) == 0 && p.testFlag(QFileDevice::ReadOwner) &&
+           p.testFlag(QFileDevice::WriteOwner);
+}
+
+TEST_F(ArchivoRegistrosTest, SavedGamesAreReadableByTheirOwnerOnly) {
+    // An older file readable by all is brought to its owner's rights.
+    escribir(kGuardar, QByteArray());
+    QFile::setPermissions(kGuardar, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ReadOther | QFileDevice::ReadGroup);
+    ArchivoRegistros<RegGuardada> f(kGuardar, true);
+    ASSERT_TRUE(f.Abrir());
+    f.Cerrar();
+    EXPECT_TRUE(SoloDelDueño(kGuardar));
+    // A new one is created so.
+    QFile::remove(kGuardar);
+    ASSERT_TRUE(f.Abrir());
+    f.Cerrar();
+    EXPECT_TRUE(SoloDelDueño(kGuardar));
+}
+
+TEST_F(ArchivoRegistrosTest, CountsAreHeldToTheRecordsTheirFileHas) {
+    EXPECT_EQ(CuentaViva(3, 5), 3);
+    EXPECT_EQ(CuentaViva(7, 2), 2);
+    EXPECT_EQ(CuentaViva(-4, 2), 0);
+    escribir(kUltimo, FormaContador(5));
+    escribir(kGuardar, QByteArray(2 * 65, ' '));
+    EXPECT_EQ(LeerCuentaViva<RegGuardada>(kUltimo, kGuardar), 2);
+    QFile::remove(kGuardar);
+    EXPECT_EQ(LeerCuentaViva<RegGuardada>(kUltimo, kGuardar), 0);
+    QFile::remove(kUltimo);
+    EXPECT_EQ(LeerCuentaViva<RegGuardada>(kUltimo, kGuardar), std::nullopt);
+}
+
+TEST_F(ArchivoRegistrosTest, EachModeHasItsBoardCountAndBuffer) {
+    struct Caso {
+        int modo;
+        const char* tablero;
+        const char* contador;
+        RegCuadro Búferes::*búfer;
+        const char16_t* nombre;
+    };
+    const Caso casos[] = {
+        {1, "CeI.rnd", "UltCeI.dat", &Búferes::CuadroCeI, u"Castellano e inglés"},
+        {2, "IyC.rnd", "UltIyC.dat", &Búferes::CuadroIyC, u"Inglés y castellano"},
+        {3, "Cas.rnd", "UltCas.dat", &Búferes::CuadroCas, u"Castellano"},
+        {4, "Ingl.rnd", "UltIng.dat", &Búferes::CuadroIng, u"Inglés"},
+        {5, "CoI.rnd", "UltCoI.dat", &Búferes::CuadroCoI, u"Castellano o inglés"},
+    };
+    for (const Caso& c : casos) {
+        const ArchivosDeModo* a = ArchivosDelModo(c.modo);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->tablero, QLatin1String(c.tablero));
+        EXPECT_EQ(a->contador, QLatin1String(c.contador));
+        EXPECT_EQ(a->búfer, c.búfer);
+        EXPECT_EQ(NombreDeModo(c.modo), QString::fromUtf16(c.nombre));
+    }
+    for (int fuera : {0, 6, -1}) {
+        EXPECT_EQ(ArchivosDelModo(fuera), nullptr);
+        EXPECT_EQ(NombreDeModo(fuera), std::nullopt);
+    }
+    EXPECT_EQ(TextoDeTiempo(1), QStringLiteral("1 minuto"));
+    EXPECT_EQ(TextoDeTiempo(4), QStringLiteral("4 minutos"));
+    EXPECT_EQ(TextoDeTiempo(60), QStringLiteral("Indefinido"));
+    EXPECT_EQ(TextoDeTiempo(5), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "records/Campos.h"
+#include "records/Reanudable.h"
+
+namespace {
+
+using namespace registros;
+
+// A sound game saved at word 16 of mode 1: an English word, so `Alea` is the one needed.
+RegGuardada Sana() {
+    RegGuardada r;
+    PonerNúmero(r.NúmPalabra, 16);
+    PonerNúmero(r.Modo, 1);
+    PonerNúmero(r.Alter, 0);
+    PonerNúmero(r.Tiempo, 60);
+    PonerNúmero(r.puntos, 250);
+    PonerNúmero(r.plenos, 10);
+    PonerBytes(r.comodines, CampoComodines(10));
+    PonerTexto(r.Nombre, QStringLiteral("Ana"));
+    PonerTexto(r.Fecha, QStringLiteral("1-1-2026"));
+    PonerTexto(r.Contraseña, QStringLiteral("x"));
+    PonerNúmero(r.Aleator, 0);
+    PonerNúmero(r.Alea, 4000);
+    return r;
+}
+
+TEST(ReanudableTest, OnlyFiguresAGameCanHaveArePlayed) {
+    struct Caso {
+        const char* qué;
+        std::function<void(RegGuardada&)> cambio;
+        bool jugable;
+    };
+    const Caso casos[] = {
+        {"as saved", [](RegGuardada&) {}, true},
+        {"word 3",
+         [](RegGuardada& r) {
+             PonerNúmero(r.NúmPalabra, 3);
+             PonerNúmero(r.plenos, 2);
+             PonerNúmero(r.Aleator, 1);
+         },
+         true},
+        {"word 2",
+         [](RegGuardada& r) {
+             PonerNúmero(r.NúmPalabra, 2);
+             PonerNúmero(r.plenos, 0);
+             PonerNúmero(r.Aleator, 1);
+         },
+         false},
+        {"word 31", [](RegGuardada& r) { PonerNúmero(r.NúmPalabra, 31); }, false},
+        {"mode 0", [](RegGuardada& r) { PonerNúmero(r.Modo, 0); }, false},
+        {"mode 6", [](RegGuardada& r) { PonerNúmero(r.Modo, 6); }, false},
+        {"time 5", [](RegGuardada& r) { PonerNúmero(r.Tiempo, 5); }, false},
+        {"time 0", [](RegGuardada& r) { PonerNúmero(r.Tiempo, 0); }, false},
+        {"time 1", [](RegGuardada& r) { PonerNúmero(r.Tiempo, 1); }, true},
+        {"step 3", [](RegGuardada& r) { PonerNúmero(r.Alter, 3); }, false},
+        {"step -1", [](RegGuardada& r) { PonerNúmero(r.Alter, -1); }, false},
+        {"450 tiluks", [](RegGuardada& r) { PonerNúmero(r.puntos, 450); }, true},
+        {"451 tiluks", [](RegGuardada& r) { PonerNúmero(r.puntos, 451); }, false},
+        {"negative tiluks", [](RegGuardada& r) { PonerNúmero(r.puntos, -1); }, false},
+        {"plenos 15", [](RegGuardada& r) { PonerNúmero(r.plenos, 15); }, true},
+        {"plenos 16", [](RegGuardada& r) { PonerNúmero(r.plenos, 16); }, false},
+        {"negative plenos", [](RegGuardada& r) { PonerNúmero(r.plenos, -1); }, false},
+        {"0 wildcards", [](RegGuardada& r) { PonerNúmero(r.comodines, 0); }, true},
+        {"11 wildcards", [](RegGuardada& r) { PonerBytes(r.comodines, "11"); }, false},
+        {"-1 wildcards", [](RegGuardada& r) { PonerBytes(r.comodines, "-1"); }, false},
+        {"English position 0", [](RegGuardada& r) { PonerNúmero(r.Alea, 0); }, false},
+        {"English position 4001", [](RegGuardada& r) { PonerNúmero(r.Alea, 4001); }, false},
+        {"Spanish position unused", [](RegGuardada& r) { PonerNúmero(r.Aleator, 99999); }, true},
+        {"zero bytes", [](RegGuardada& r) { r = RegGuardada{}; }, false},
+        {"blanks", [](RegGuardada& r) { std::memset(static_cast<void*>(&r), ' ', sizeof r); },
+         false},
+    };
+    for (const Caso& c : casos) {
+        RegGuardada r = Sana();
+        c.cambio(r);
+        EXPECT_EQ(PartidaJugable(r), c.jugable) << c.qué;
+    }
+}
+
+TEST(ReanudableTest, TheModeAndWordTellWhichPositionMustHoldAWord) {
+    struct Caso {
+        int modo, palabra, alter;
+        bool castellana;
+    };
+    const Caso casos[] = {
+        {1, 15, 0, true}, {1, 16, 0, false}, {2, 15, 0, false}, {2, 16, 0, true},
+        {3, 30, 0, true}, {4, 3, 0, false},  {5, 7, 1, true},   {5, 7, 2, false},
+    };
+    for (const Caso& c : casos) {
+        RegGuardada r = Sana();
+        PonerNúmero(r.Modo, c.modo);
+        PonerNúmero(r.NúmPalabra, c.palabra);
+        PonerNúmero(r.plenos, 0);
+        PonerNúmero(r.Alter, c.alter);
+        PonerNúmero(r.Aleator, c.castellana ? 1 : 0);
+        PonerNúmero(r.Alea, c.castellana ? 0 : 1);
+        EXPECT_TRUE(PartidaJugable(r)) << c.modo << " " << c.palabra;
+        std::swap(r.Aleator, r.Alea);
+        EXPECT_FALSE(PartidaJugable(r)) << c.modo << " " << c.palabra;
+    }
+    // Mode 5 gives the language by the step: a step of 0 names none.
+    RegGuardada r = Sana();
+    PonerNúmero(r.Modo, 5);
+    PonerNúmero(r.Alter, 0);
+    PonerNúmero(r.Aleator, 1);
+    PonerNúmero(r.Alea, 1);
+    EXPECT_FALSE(PartidaJugable(r));
+}
+
+}  // namespace
