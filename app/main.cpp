@@ -23,9 +23,10 @@
 #include "platform/services/SystemClock.h"
 
 int main(int argc, char* argv[]) {
-    // Decoding the splash's picture, the only large one it shows, happens beside Qt's start.
-    plataforma::DecodeArtAhead({QStringLiteral(":/art/presenta.png")});
     QApplication app(argc, argv);
+    // The splash's picture, the only large one it shows, is decoded on a side thread while the
+    // windows are built (not sooner: Qt's image readers need the application object).
+    plataforma::DecodeArtAhead({QStringLiteral(":/art/presenta.png")});
     // Reading the system's fonts is the largest part of drawing the first text: it happens
     // on a side thread while the first window is built.
     std::thread fonts([] { QFontDatabase::families(); });
@@ -34,9 +35,6 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The printer dialog and the message boxes' buttons in Spanish, like the game.
     plataforma::CargarTraduccionesQt();
-    if (QFile::exists(QStringLiteral(":/art/icono.png"))) {
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icono.png")));
-    }
     // The program ends only through the model (Salir, the close box, the splash).
     QApplication::setQuitOnLastWindowClosed(false);
     // Every data file, picture and sound is opened by bare name in the game folder.
@@ -58,6 +56,10 @@ int main(int argc, char* argv[]) {
 
     Programa programa(services);
     programa.Iniciar();
+    // The icon (read, then scaled for the window manager) once the splash is up, as the sound.
+    if (QFile::exists(QStringLiteral(":/art/icono.png"))) {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icono.png")));
+    }
     sound.begin();
     fonts.join();
     return QApplication::exec();
