@@ -63,11 +63,12 @@ program_pid() {
 
 wait_gone() { while kill -0 "$1" 2>/dev/null; do sleep 0.05; done; }
 
-# Waits until a visible window whose title holds $1 exists (or, with "gone", no longer does).
+# Waits until a visible window whose title holds $1 exists (or, with "gone", no longer does),
+# for at most $3 tenths of a second (default 100).
 wait_window() {
-  for _ in $(seq 200); do
+  for _ in $(seq $((${3:-100} * 2))); do
     if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
-      [ "${2:-}" != gone ] && return 0
+      [ "${2:-}" = gone ] || return 0
     else
       [ "${2:-}" = gone ] && return 0
     fi
@@ -88,12 +89,17 @@ keys_to() {
 into_a_word() {
   sleep 0.3
   keys_to 'pulsa una tecla' a
-  wait_window 'Versi'
-  keys_to 'Versi' ctrl+n
-  wait_window 'Nivel 1'
+  wait_window 'Versi' || return 1
+  # The main window may take a moment to take keys after the splash goes.
+  for _ in 1 2 3 4 5; do
+    sleep 0.3
+    keys_to 'Versi' ctrl+n
+    wait_window 'Nivel 1' shown 20 2>/dev/null && break
+  done
+  wait_window 'Nivel 1' || return 1
   sleep 0.3
   keys_to 'Nivel 1' Return
-  wait_window 'Nivel 1' gone
+  wait_window 'Nivel 1' gone || return 1
 }
 
 # One run: prints "first_map_ms peak_kb cpu_percent".
@@ -118,7 +124,11 @@ run_one() {
     exit 1
   fi
   pid=$(program_pid "$timepid")
-  [ "$kind" = game ] && into_a_word
+  if [ "$kind" = game ] && ! into_a_word; then
+    kill "$pid" 2>/dev/null || true
+    echo "the game could not be brought into a word" >&2
+    exit 1
+  fi
   sleep 1
   before=$(cpu_ticks "$pid")
   sleep "$busy_s"
