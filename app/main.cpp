@@ -1,4 +1,4 @@
-// The program: the real services around the game, in the game's own folder.
+// The program: the real services around the game, in the player's data folder.
 
 #include <QApplication>
 #include <QDir>
@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "game/Programa.h"
+#include "platform/model/CarpetaPrograma.h"
 #include "platform/qt/ArtAhead.h"
 #include "platform/qt/LoadedSound.h"
 #include "platform/qt/QtDialogs.h"
@@ -19,8 +20,8 @@
 #include "platform/qt/QtTraducciones.h"
 #include "platform/qt/QtWebLink.h"
 #include "platform/services/SeededRandom.h"
-#include "platform/services/SoundModule.h"
 #include "platform/services/SystemClock.h"
+#include "records/CarpetaDatos.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -37,11 +38,14 @@ int main(int argc, char* argv[]) {
     plataforma::CargarTraduccionesQt();
     // The program ends only through the model (Salir, the close box, the splash).
     QApplication::setQuitOnLastWindowClosed(false);
-    // Every data file, picture and sound is opened by bare name in the game folder.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    // Pictures, sounds and tunes are found in the program's own folder; the data files are
+    // opened by bare name in the player's data folder, made the current folder. When it cannot
+    // be made, the data files stay where the program is, and a failed write shows the error.
+    plataforma::FijarCarpetaPrograma(QCoreApplication::applicationDirPath());
+    const std::optional<QString> datos = registros::PrepararCarpetaDatos();
+    QDir::setCurrent(datos.value_or(QCoreApplication::applicationDirPath()));
 
-    plataforma::LoadedSound sound(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                                  QLatin1String(plataforma::modulo_sonido::kArchivo));
+    plataforma::LoadedSound sound(QCoreApplication::applicationDirPath());
     plataforma::SystemClock clock;
     plataforma::SeededRandom random;
     plataforma::QtDisplay display;

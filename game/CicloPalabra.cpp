@@ -30,6 +30,7 @@ void Tiluk::mnuNuevo_Click() {
     NúmAngustia = 0;
     p_.frmPuntos.f200 = false;
     fFinPartida = false;
+    fGuardar = false;
     anónimo = Nombre;
     mnuNuevo.Enabled = false;
     fTiempoAgotado = false;

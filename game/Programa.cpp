@@ -11,6 +11,8 @@ Programa::Programa(plataforma::Services& s)
       frmAcerca(*this),
       frmCastellano(*this),
       frmInglés(*this),
+      frmGuardar(*this),
+      frmReanudar(*this),
       frmFecha(*this),
       frmDiploma(*this),
       frmCuadro(*this),

@@ -12,6 +12,8 @@
 #include "results/frmCuadro.h"
 #include "results/frmDiploma.h"
 #include "results/frmFecha.h"
+#include "results/frmGuardar.h"
+#include "results/frmReanudar.h"
 #include "results/frmÚltimas.h"
 #include "vocabulary/frmCastellano.h"
 #include "vocabulary/frmInglés.h"
@@ -34,6 +36,8 @@ class Programa {
     juego::frmAcerca frmAcerca;
     vocabulario::frmCastellano frmCastellano;
     vocabulario::frmInglés frmInglés;
+    resultados::frmGuardar frmGuardar;
+    resultados::frmReanudar frmReanudar;
     resultados::frmFecha frmFecha;
     resultados::frmDiploma frmDiploma;
     resultados::frmCuadro frmCuadro;

@@ -59,6 +59,8 @@ Tiluk::Tiluk(Programa& programa) : Form(programa.servicios, QStringLiteral("Tilu
     mnuTresMinutos.Click = [this] { mnuTresMinutos_Click(); };
     mnuCuatroMinutos.Click = [this] { mnuCuatroMinutos_Click(); };
     mnuNuevo.Click = [this] { mnuNuevo_Click(); };
+    mnuGuardar.Click = [this] { mnuGuardar_Click(); };
+    mnuReanudar.Click = [this] { mnuReanudar_Click(); };
     mnuÚltimas.Click = [this] { mnuÚltimas_Click(); };
     mnuCasteInglésHonor.Click = [this] { mnuCasteInglésHonor_Click(); };
     mnuInglésCasteHonor.Click = [this] { mnuInglésCasteHonor_Click(); };
@@ -304,8 +306,11 @@ void Tiluk::Form_Load() {
 }
 
 void Tiluk::LeerÚltimo() {
-    // A missing or damaged count means no saved games.
-    último = registros::LeerContador(registros::kUltimo).value_or(0);
+    // A missing or damaged count means no saved games; a count that ran ahead of the saved
+    // games' file counts only the games it holds.
+    último =
+        registros::LeerCuentaViva<registros::RegGuardada>(registros::kUltimo, registros::kGuardar)
+            .value_or(0);
 }
 
 void Tiluk::mnuSalir_Click() {
@@ -316,6 +321,8 @@ void Tiluk::ErrorDeArchivo(registros::OperaciónAtrapada operación) {
     lblMensajeError.Visible = true;
     if (registros::ErrorAlFrente(operación)) lblMensajeError.ZOrder();
     fSalirError = true;
+    if (operación == registros::OperaciónAtrapada::GuardarPartida) p_.frmGuardar.Unload();
+    if (operación == registros::OperaciónAtrapada::ReanudarPartida) p_.frmReanudar.Unload();
 }
 
 void Tiluk::ElegirModo(const ModoJuego& m) {

@@ -129,6 +129,10 @@ class Tiluk : public plataforma::Form {
     void mnuSonido_Click();
     void mnuSalir_Click();
 
+    // Saved games.
+    void mnuGuardar_Click();
+    void mnuReanudar_Click();
+    void NuevoReanudar();
     // The last games and the honour boards.
     void mnuÚltimas_Click();
     void mnuCasteInglésHonor_Click();
@@ -210,8 +214,7 @@ class Tiluk : public plataforma::Form {
     // Runs the twin that speaks to several players when `plural` is set, else the other.
     void SegúnPlural(void (Tiluk::*uno)(), void (Tiluk::*varios)());
 
-    // The record of finished games: it comes with its own screens; until then it leaves the
-    // play as it is.
+    // The record of finished games in "Part.rnd", and the write test at word 8.
     void GuardarÚltima();
     void ComprobarEscritura();
 

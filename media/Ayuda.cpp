@@ -9,6 +9,7 @@
 
 #include "media/Adornos.h"
 #include "media/Azar.h"
+#include "media/Fondos.h"
 #include "media/Paisaje.h"
 #include "media/Personaje.h"
 
@@ -16,18 +17,9 @@ namespace medios {
 
 namespace {
 
-// The light orange of the game's dialogs, and the ink of every outline.
-const QColor kNaranja(255, 192, 128);
-const QColor kTinta(58, 34, 22);
 // The cream of the panels behind texts: calm, so dark blue letters read on it.
 const QColor kCrema(255, 244, 214);
 const QColor kBordeCrema(226, 160, 96);
-
-QImage Lienzo(int ancho, int alto, const QColor& fondo) {
-    QImage i(ancho, alto, QImage::Format_ARGB32_Premultiplied);
-    i.fill(fondo);
-    return i;
-}
 
 // A burst of `cuantos` rays of `color` turning around `centro`, over `zona`: a conical
 // gradient whose stops switch between the colour and clear, with a pixel-soft edge.

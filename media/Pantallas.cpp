@@ -10,6 +10,7 @@
 #include "media/Adornos.h"
 #include "media/Azar.h"
 #include "media/Cielo.h"
+#include "media/Fondos.h"
 #include "media/Paisaje.h"
 #include "media/Personaje.h"
 #include "media/Rotulo.h"
@@ -17,18 +18,6 @@
 namespace medios {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-// The light orange of the level and bonus screens.
-const QColor kNaranja(255, 192, 128);
-const QColor kTinta(58, 34, 22);
-
-QImage Lienzo(int ancho, int alto, const QColor& fondo) {
-    QImage i(ancho, alto, QImage::Format_ARGB32_Premultiplied);
-    i.fill(fondo);
-    return i;
-}
 
 Pose Saludo() {
     Pose pose;
@@ -39,47 +28,6 @@ Pose Saludo() {
     pose.cejas = Cejas::Alzadas;
     pose.boca = Boca::Risa;
     return pose;
-}
-
-// Rays from `centro`, alternating two colours, inside `recorte`.
-void Rayos(QPainter& p, QPointF centro, double radio, int cuantos, const QColor& color,
-           const QPainterPath& recorte) {
-    p.save();
-    p.setClipPath(recorte);
-    p.setPen(Qt::NoPen);
-    p.setBrush(color);
-    for (int i = 0; i < cuantos; ++i) {
-        const double a0 = 2 * kPi * i / cuantos, a1 = a0 + kPi / cuantos;
-        QPainterPath rayo(centro);
-        rayo.lineTo(centro + QPointF(std::cos(a0), std::sin(a0)) * radio);
-        rayo.lineTo(centro + QPointF(std::cos(a1), std::sin(a1)) * radio);
-        rayo.closeSubpath();
-        p.drawPath(rayo);
-    }
-    p.restore();
-}
-
-// Confetti over an area, kept off the rectangles where opaque pictures will stand.
-void Confeti(QPainter& p, const QRectF& zona, int cuantos, const std::vector<QRectF>& fuera,
-             Azar& azar) {
-    const QColor colores[] = {QColor(232, 52, 44), QColor(255, 236, 80), QColor(60, 170, 70),
-                              QColor(40, 120, 220), QColor(255, 255, 255)};
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < cuantos; ++i) {
-        const QPointF c(azar.Entre(zona.left(), zona.right()),
-                        azar.Entre(zona.top(), zona.bottom()));
-        bool libre = true;
-        for (const QRectF& r : fuera) libre = libre && !r.adjusted(-6, -6, 6, 6).contains(c);
-        const int color = azar.Entero(0, 4);
-        const double giro = azar.Entre(0, 180);
-        if (!libre) continue;
-        p.save();
-        p.translate(c);
-        p.rotate(giro);
-        p.setBrush(colores[color]);
-        p.drawRoundedRect(QRectF(-3, -1.5, 6, 3), 1, 1);
-        p.restore();
-    }
 }
 
 // A golden cup standing on `base`.
@@ -277,8 +225,8 @@ QImage Nivel() {
     p.setPen(QPen(QColor(200, 110, 40), 3));
     p.setBrush(kCielo);
     p.drawRoundedRect(escena, 10, 10);
-    Confeti(p, QRectF(260, 0, 130, 66), 22, {}, azar);
-    Confeti(p, QRectF(0, 234, 300, 72), 40, {QRectF(92, 252, 105, 38)}, azar);
+    Confeti(p, QRectF(260, 0, 130, 66), 22, {}, 6, azar);
+    Confeti(p, QRectF(0, 234, 300, 72), 40, {QRectF(92, 252, 105, 38)}, 6, azar);
     Destello(p, QPointF(400, 98), 7);
     Destello(p, QPointF(548, 236), 6);
     Destello(p, QPointF(14, 100), 6);
@@ -304,9 +252,9 @@ QImage Puntos() {
     for (int k = 0; k < 5; ++k) fichas.emplace_back(12 + 56 * k, 50, 41, 64);
     for (int k = 0; k < 7; ++k) fichas.emplace_back(12 + 56 * k, 172, 41, 64);
     for (int k = 0; k < 3; ++k) fichas.emplace_back(12 + 56 * k, 240, 41, 64);
-    Confeti(p, QRectF(0, 0, ancho, 50), 40, fichas, azar);
-    Confeti(p, QRectF(290, 178, ancho - 290, alto - 178), 60, fichas, azar);
-    Confeti(p, QRectF(170, 240, 120, 66), 16, fichas, azar);
+    Confeti(p, QRectF(0, 0, ancho, 50), 40, fichas, 6, azar);
+    Confeti(p, QRectF(290, 178, ancho - 290, alto - 178), 60, fichas, 6, azar);
+    Confeti(p, QRectF(170, 240, 120, 66), 16, fichas, 6, azar);
     p.save();
     // Handles and all, inside the right edge and clear of the last token.
     p.translate(424, 301);

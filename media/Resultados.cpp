@@ -10,6 +10,7 @@
 
 #include "media/Adornos.h"
 #include "media/Azar.h"
+#include "media/Fondos.h"
 #include "media/Paisaje.h"
 #include "media/Personaje.h"
 
@@ -19,56 +20,9 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The light orange of the results' windows, and the gold under the congratulations' stars.
-const QColor kNaranja(255, 192, 128);
+// The gold under the congratulations' stars, and the diploma's parchment.
 const QColor kOro(255, 226, 140);
-const QColor kTinta(58, 34, 22);
 const QColor kPergamino(248, 236, 204);
-
-QImage Lienzo(int ancho, int alto, const QColor& fondo) {
-    QImage i(ancho, alto, QImage::Format_ARGB32_Premultiplied);
-    i.fill(fondo);
-    return i;
-}
-
-// Rays from `centro` in `color`, alternating with the ground.
-void Rayos(QPainter& p, QPointF centro, double radio, int cuantos, const QColor& color) {
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(color);
-    for (int i = 0; i < cuantos; ++i) {
-        const double a0 = 2 * kPi * i / cuantos, a1 = a0 + kPi / cuantos;
-        QPainterPath rayo(centro);
-        rayo.lineTo(centro + QPointF(std::cos(a0), std::sin(a0)) * radio);
-        rayo.lineTo(centro + QPointF(std::cos(a1), std::sin(a1)) * radio);
-        rayo.closeSubpath();
-        p.drawPath(rayo);
-    }
-    p.restore();
-}
-
-// Confetti over an area, kept off the rectangles where controls will stand.
-void Confeti(QPainter& p, const QRectF& zona, int cuantos, const std::vector<QRectF>& fuera,
-             Azar& azar) {
-    const QColor colores[] = {QColor(232, 52, 44), QColor(255, 236, 80), QColor(60, 170, 70),
-                              QColor(40, 120, 220), QColor(255, 255, 255)};
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < cuantos; ++i) {
-        const QPointF c(azar.Entre(zona.left(), zona.right()),
-                        azar.Entre(zona.top(), zona.bottom()));
-        const int color = azar.Entero(0, 4);
-        const double giro = azar.Entre(0, 180);
-        bool libre = true;
-        for (const QRectF& r : fuera) libre = libre && !r.adjusted(-5, -5, 5, 5).contains(c);
-        if (!libre) continue;
-        p.save();
-        p.translate(c);
-        p.rotate(giro);
-        p.setBrush(colores[color]);
-        p.drawRoundedRect(QRectF(-3, -1.5, 6, 3), 1, 1);
-        p.restore();
-    }
-}
 
 // A four-pointed star with long points, lit from its centre.
 void EstrellaCuatro(QPainter& p, QPointF c, double largo, double ancho, double corto) {
@@ -170,7 +124,7 @@ QImage Enhorabuena() {
     const std::vector<QRectF> fuera = {{100, 302, 37, 60}, {156, 372, 37, 60},  {432, 302, 37, 60},
                                        {376, 372, 37, 60}, {230, 318, 115, 19}, {230, 342, 115, 29},
                                        {234, 386, 107, 35}};
-    Confeti(p, QRectF(0, 296, ancho, alto - 296), 90, fuera, azar);
+    Confeti(p, QRectF(0, 296, ancho, alto - 296), 90, fuera, 5, azar);
     Destello(p, QPointF(40, 330), 8);
     Destello(p, QPointF(540, 330), 8);
     Destello(p, QPointF(210, 420), 6);
@@ -354,7 +308,7 @@ QImage CuadroFondo() {
         Estrella(p, QPointF(706 - (k % 2) * 8, y + 19), 7, QColor(255, 220, 60), k * 17.0);
     }
     Confeti(p, QRectF(0, 0, ancho, 105), 60,
-            {{52, 18, 37, 60}, {632, 16, 37, 60}, {172, 16, 373, 35}, {236, 62, 247, 35}}, azar);
+            {{52, 18, 37, 60}, {632, 16, 37, 60}, {172, 16, 373, 35}, {236, 62, 247, 35}}, 5, azar);
     return i;
 }
 
@@ -388,7 +342,7 @@ QImage UltimasFondo() {
         p.setBrush(banderas[k % 4]);
         p.drawPath(b1);
     }
-    Confeti(p, QRectF(0, 60, ancho, 48), 50, {{6, 24, 37, 60}, {712, 24, 37, 60}}, azar);
+    Confeti(p, QRectF(0, 60, ancho, 48), 50, {{6, 24, 37, 60}, {712, 24, 37, 60}}, 5, azar);
     return i;
 }
 
@@ -407,7 +361,7 @@ QImage NombreFondo() {
     constexpr double escala = 0.5;
     Sombra(p, QPointF(40, 112), 16, 3);
     DibujarTiluk(p, pose, QPointF(40, 111 - BajoDeLosPies(pose) * escala), escala);
-    Confeti(p, QRectF(240, 0, 85, alto), 26, {}, azar);
+    Confeti(p, QRectF(240, 0, 85, alto), 26, {}, 5, azar);
     Destello(p, QPointF(262, 26), 7);
     Destello(p, QPointF(300, 90), 6);
     return i;

@@ -35,6 +35,14 @@ std::int32_t NúmeroDeCampo(QByteArrayView campo) {
     return negativo ? -valor : valor;
 }
 
+QString SinBlancos(const QString& texto) {
+    qsizetype desde = 0;
+    qsizetype hasta = texto.size();
+    while (desde < hasta && texto[desde] == QLatin1Char(' ')) ++desde;
+    while (hasta > desde && texto[hasta - 1] == QLatin1Char(' ')) --hasta;
+    return texto.mid(desde, hasta - desde);
+}
+
 QString TextoDeCampo(QByteArrayView campo) {
     return plataforma::DeAnsi(campo.toByteArray());
 }

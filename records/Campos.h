@@ -28,6 +28,9 @@ std::int32_t NúmeroDeCampo(QByteArrayView campo);
 // A field read as text, whole (its blanks kept).
 QString TextoDeCampo(QByteArrayView campo);
 
+// A text without its leading and trailing blanks (only blanks: other spaces are kept).
+QString SinBlancos(const QString& texto);
+
 template <std::size_t N>
 void PonerBytes(std::array<char, N>& campo, const QByteArray& bytes) {
     std::memcpy(campo.data(), bytes.constData(), N);

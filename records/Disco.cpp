@@ -18,8 +18,6 @@ constexpr QFileDevice::Permissions kSoloDueño = QFileDevice::ReadOwner | QFileD
 }  // namespace
 
 bool Disco::Abrir(QFile& archivo, bool privado) {
-    constexpr QFileDevice::Permissions kSoloDueño =
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     if (!privado) return archivo.open(QIODevice::ReadWrite);
     // Created with the owner's rights only; an older file is brought to them too.
     if (!archivo.open(QIODevice::ReadWrite, kSoloDueño)) return false;

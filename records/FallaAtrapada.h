@@ -16,6 +16,7 @@ enum class OperaciónAtrapada {
     // there takes this road too.
     ClasificarCuadro,   // ranking a won game into its board
     RestablecerCuadro,  // blanking a full board
+    ReanudarPartida,    // removing a resumed game from its file: the game does not start
 };
 
 // Whether the road brings the error label in front of the main window's other controls.

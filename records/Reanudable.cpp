@@ -34,6 +34,10 @@ PartidaLeída LeerNúmeros(const RegGuardada& r) {
             Número(r.comodines),  Número(r.Aleator), Número(r.Alea)};
 }
 
+std::int16_t PosiciónGuardada(std::int32_t posición) {
+    return Entre(posición, 0, 4000) ? static_cast<std::int16_t>(posición) : std::int16_t{0};
+}
+
 bool PartidaJugable(const RegGuardada& r) {
     const PartidaLeída g = LeerNúmeros(r);
     if (!Entre(g.NúmPalabra, 3, 30) || !Entre(g.Modo, 1, 5)) return false;

@@ -26,4 +26,8 @@ PartidaLeída LeerNúmeros(const RegGuardada& r);
 // that word is 1-4000. A damaged or hand-edited record fails.
 bool PartidaJugable(const RegGuardada& r);
 
+// A saved word position as a word store takes it: 0 (no word of that language drawn yet) for
+// a value no store can hold. Only the position the mode does not need can be such.
+std::int16_t PosiciónGuardada(std::int32_t posición);
+
 }  // namespace registros

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
 
+#include "platform/model/ControlArray.h"
 #include "platform/model/Controls.h"
 #include "platform/model/Form.h"
 
@@ -20,11 +24,33 @@ void AltoExterior(plataforma::Form& f, int alto);
 void BotónVerde(plataforma::CommandButton& b, plataforma::Shape& marco, const QString& caption,
                 int left, int top, int width);
 
-// A cell of the board or the list: Arial 12 bold on the tooltip colour, bordered, centred,
-// 375 high, empty and hidden until its row is added.
-void Celda(plataforma::Label& l, int left, int top, int width);
+// A column of the board or the list: a cell for each of its ten rows.
+using Columna = plataforma::ControlArray<plataforma::Label, 10>;
+
+// The column's cells, one under another from Top 2040, a row every 510 twips: Arial 12 bold
+// on the tooltip colour, bordered, centred, 375 high, empty and hidden until their row is
+// added.
+void Celdas(Columna& celdas, int left, int width);
+
+// Hides every row of the columns: the board or the list starts empty.
+void EsconderFilas(std::initializer_list<Columna*> columnas);
 
 // A column header: Arial 9.75 bold, white on dark blue, centred, at Top 1650, 285 high.
 void Cabecera(plataforma::Label& l, int left, int width, const QString& caption);
+
+// A small standing Tiluk on his card, 555 x 900.
+void Figura(plataforma::PictureBox& p, int left, int top);
+
+// A button under the rows with its green frame.
+using BotónConMarco = std::pair<plataforma::CommandButton*, plataforma::Shape*>;
+
+// Puts each frame at `arriba` and its button 60 below it.
+void ColocarBotones(int arriba, std::initializer_list<BotónConMarco> botones);
+
+// A row more on the board or the list: the buttons go 510 twips lower, the window grows as
+// much, and the row's cells show.
+void AñadirFila(plataforma::Form& f, std::int16_t& topBotones, std::int16_t& altoVentana,
+                std::initializer_list<BotónConMarco> botones,
+                std::initializer_list<plataforma::Label*> celdas);
 
 }  // namespace resultados

@@ -19,12 +19,6 @@ namespace {
 
 constexpr plataforma::Color kNaranjaOscuro = 0xE06000;
 
-void Figura(PictureBox& p, int left, int top) {
-    p.Move(left, top, 555, 900);
-    p.SetPicture(plataforma::ArtPicture(QStringLiteral("tilukPequeno.png")));
-    p.Visible = true;
-}
-
 }  // namespace
 
 frmCuadro::frmCuadro(Programa& programa)
@@ -52,14 +46,11 @@ void frmCuadro::Design() {
     Cabecera(Label5, 5040, 1215, QStringLiteral("Plenos"));
     Cabecera(Label6, 6570, 1635, QStringLiteral("Tiempo"));
     Cabecera(Label7, 8520, 1575, QStringLiteral("Fecha"));
-    for (int k = 1; k <= 10; ++k) {
-        const int top = 2040 + 510 * (k - 1);
-        Celda(lblTiluks[k], 780, top, 1425);
-        Celda(lblNombre[k], 2520, top, 2205);
-        Celda(lblPlenos[k], 5040, top, 1215);
-        Celda(lblTiempo[k], 6570, top, 1635);
-        Celda(lblFecha[k], 8520, top, 1575);
-    }
+    Celdas(lblTiluks, 780, 1425);
+    Celdas(lblNombre, 2520, 2205);
+    Celdas(lblPlenos, 5040, 1215);
+    Celdas(lblTiempo, 6570, 1635);
+    Celdas(lblFecha, 8520, 1575);
     BotónVerde(cmdAceptar, shpAceptar, QStringLiteral("ACEPTAR"), 2820, 2130, 1425);
     cmdAceptar.Default = true;
     cmdAceptar.Cancel = true;
@@ -74,13 +65,11 @@ void frmCuadro::Form_Load() {
     AltoVentana = 3285;
     cmdRestablecer.Visible = false;
     shpRestablecer.Visible = false;
-    for (CommandButton* b : {&cmdRestablecer, &cmdAceptar, &cmdImprimir}) b->Top = 2130;
-    for (Shape* s : {&shpRestablecer, &shpAceptar, &shpImprimir}) s->Top = 2070;
+    ColocarBotones(TopBotones, {{&cmdRestablecer, &shpRestablecer},
+                                {&cmdAceptar, &shpAceptar},
+                                {&cmdImprimir, &shpImprimir}});
     AltoExterior(*this, AltoVentana);
-    for (int k = 1; k <= 10; ++k) {
-        for (Label* l : {&lblTiluks[k], &lblNombre[k], &lblPlenos[k], &lblTiempo[k], &lblFecha[k]})
-            l->Visible = false;
-    }
+    EsconderFilas({&lblTiluks, &lblNombre, &lblPlenos, &lblTiempo, &lblFecha});
     const int modo = p_.Tiluk.ModoHonor;
     if (const auto* archivos = registros::ArchivosDelModo(modo))
         CargarCuadro({modo, *archivos, Cuenta(modo)});
@@ -121,18 +110,12 @@ void frmCuadro::CargarCuadro(const FilaCuadro& fila) {
 }
 
 void frmCuadro::AñadirFila() {
-    TopBotones = static_cast<std::int16_t>(TopBotones + 510);
-    AltoVentana = static_cast<std::int16_t>(AltoVentana + 510);
-    cmdRestablecer.Top = TopBotones + 60;
-    shpRestablecer.Top = TopBotones;
-    cmdAceptar.Top = TopBotones + 60;
-    shpAceptar.Top = TopBotones;
-    cmdImprimir.Top = TopBotones + 60;
-    shpImprimir.Top = TopBotones;
-    AltoExterior(*this, AltoVentana);
-    for (Label* l :
-         {&lblTiluks[Fila], &lblNombre[Fila], &lblPlenos[Fila], &lblTiempo[Fila], &lblFecha[Fila]})
-        l->Visible = true;
+    resultados::AñadirFila(
+        *this, TopBotones, AltoVentana,
+        {{&cmdRestablecer, &shpRestablecer},
+         {&cmdAceptar, &shpAceptar},
+         {&cmdImprimir, &shpImprimir}},
+        {&lblTiluks[Fila], &lblNombre[Fila], &lblPlenos[Fila], &lblTiempo[Fila], &lblFecha[Fila]});
 }
 
 void frmCuadro::cmdRestablecer_Click() {

@@ -28,12 +28,6 @@ void Casilla(TextBox& t, int left, int top, int width, double puntos) {
     t.Visible = true;
 }
 
-void Figura(PictureBox& p, int left, int top) {
-    p.Move(left, top, 555, 900);
-    p.SetPicture(plataforma::ArtPicture(QStringLiteral("tilukPequeno.png")));
-    p.Visible = true;
-}
-
 }  // namespace
 
 frmDiploma::frmDiploma(Programa& programa)

@@ -6,6 +6,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/TimeText.h"
 #include "results/Cuadros.h"
+#include "results/Diseno.h"
 
 namespace resultados {
 
@@ -73,11 +74,7 @@ void frmFecha::Design() {
     }
     const int figuras[4][2] = {{1500, 4530}, {2340, 5580}, {6480, 4530}, {5640, 5580}};
     plataforma::PictureBox* cajas[4] = {&Picture1, &Picture2, &Picture3, &Picture4};
-    for (int i = 0; i < 4; ++i) {
-        cajas[i]->Move(figuras[i][0], figuras[i][1], 555, 900);
-        cajas[i]->SetPicture(plataforma::ArtPicture(QStringLiteral("tilukPequeno.png")));
-        cajas[i]->Visible = true;
-    }
+    for (int i = 0; i < 4; ++i) Figura(*cajas[i], figuras[i][0], figuras[i][1]);
     tmrTimer1.Enabled = true;
     tmrTimer2.Enabled = true;
 }

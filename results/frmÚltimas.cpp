@@ -13,16 +13,6 @@
 
 namespace resultados {
 
-namespace {
-
-void Figura(PictureBox& p, int left, int top) {
-    p.Move(left, top, 555, 900);
-    p.SetPicture(plataforma::ArtPicture(QStringLiteral("tilukPequeno.png")));
-    p.Visible = true;
-}
-
-}  // namespace
-
 frmÚltimas::frmÚltimas(Programa& programa)
     : Form(programa.servicios, QStringLiteral("frmÚltimas")), p_(programa) {
     cmdAceptar.Click = [this] { cmdAceptar_Click(); };
@@ -43,16 +33,13 @@ void frmÚltimas::Design() {
     Cabecera(Label5, 5520, 2595, QStringLiteral("Modo"));
     Cabecera(Label6, 8220, 1425, QStringLiteral("Tiempo"));
     Cabecera(Label7, 9750, 1575, QStringLiteral("Fecha"));
-    for (int k = 1; k <= 10; ++k) {
-        const int top = 2040 + 510 * (k - 1);
-        Celda(lblPalabra[k], 90, top, 1020);
-        Celda(lblNombre[k], 1200, top, 1995);
-        Celda(lblTiluks[k], 3300, top, 1020);
-        Celda(lblPlenos[k], 4410, top, 1020);
-        Celda(lblModo[k], 5520, top, 2595);
-        Celda(lblTiempo[k], 8220, top, 1440);
-        Celda(lblFecha[k], 9750, top, 1575);
-    }
+    Celdas(lblPalabra, 90, 1020);
+    Celdas(lblNombre, 1200, 1995);
+    Celdas(lblTiluks, 3300, 1020);
+    Celdas(lblPlenos, 4410, 1020);
+    Celdas(lblModo, 5520, 2595);
+    Celdas(lblTiempo, 8220, 1440);
+    Celdas(lblFecha, 9750, 1575);
     BotónVerde(cmdAceptar, shpAceptar, QStringLiteral("ACEPTAR"), 3630, 2130, 1425);
     cmdAceptar.Default = true;
     cmdAceptar.Cancel = true;
@@ -64,16 +51,10 @@ void frmÚltimas::Design() {
 void frmÚltimas::Form_Load() {
     TopBotones = 2070;
     AltoVentana = 3285;
-    cmdAceptar.Top = 2130;
-    cmdImprimir.Top = 2130;
-    shpAceptar.Top = 2070;
-    shpImprimir.Top = 2070;
+    ColocarBotones(TopBotones, {{&cmdAceptar, &shpAceptar}, {&cmdImprimir, &shpImprimir}});
     AltoExterior(*this, AltoVentana);
-    for (int k = 1; k <= 10; ++k) {
-        for (Label* l : {&lblPalabra[k], &lblNombre[k], &lblTiluks[k], &lblPlenos[k], &lblModo[k],
-                         &lblTiempo[k], &lblFecha[k]})
-            l->Visible = false;
-    }
+    EsconderFilas(
+        {&lblPalabra, &lblNombre, &lblTiluks, &lblPlenos, &lblModo, &lblTiempo, &lblFecha});
     const auto falla = [this] {
         p_.Tiluk.ErrorDeArchivo(registros::OperaciónAtrapada::CargarÚltimas);
     };
@@ -102,16 +83,10 @@ void frmÚltimas::Form_Load() {
 }
 
 void frmÚltimas::AñadirFila() {
-    TopBotones = static_cast<std::int16_t>(TopBotones + 510);
-    AltoVentana = static_cast<std::int16_t>(AltoVentana + 510);
-    cmdAceptar.Top = TopBotones + 60;
-    shpAceptar.Top = TopBotones;
-    cmdImprimir.Top = TopBotones + 60;
-    shpImprimir.Top = TopBotones;
-    AltoExterior(*this, AltoVentana);
-    for (Label* l : {&lblPalabra[Fila], &lblNombre[Fila], &lblTiluks[Fila], &lblPlenos[Fila],
-                     &lblModo[Fila], &lblTiempo[Fila], &lblFecha[Fila]})
-        l->Visible = true;
+    resultados::AñadirFila(*this, TopBotones, AltoVentana,
+                           {{&cmdAceptar, &shpAceptar}, {&cmdImprimir, &shpImprimir}},
+                           {&lblPalabra[Fila], &lblNombre[Fila], &lblTiluks[Fila], &lblPlenos[Fila],
+                            &lblModo[Fila], &lblTiempo[Fila], &lblFecha[Fila]});
 }
 
 void frmÚltimas::cmdImprimir_Click() {

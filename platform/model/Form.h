@@ -47,6 +47,12 @@ class Form {
     // Types each character of text into a text box as the keyboard would.
     void Type(TextBox& box, const QString& text);
 
+    // Gives the focus to a control: the window moves it there at its next look at the form.
+    void SetFocus(Control& c) {
+        ActiveControl = &c;
+        ++FocusRequests;
+    }
+
     void Register(Control& c);
     void BringToFront(Control& c);
     CommandButton* DefaultButton() const;
@@ -65,6 +71,9 @@ class Form {
     Color BackColor = 0xD4D0C8;
     plataforma::Picture Picture;  // background, drawn at the top left
     bool EndsProgramOnClose = false;
+
+    Control* ActiveControl = nullptr;  // the control the program last gave the focus to
+    int FocusRequests = 0;             // how many times it did
 
     std::vector<Control*> Controls;  // in z-order, back to front
     std::vector<MenuItem*> Menus;    // the menu bar

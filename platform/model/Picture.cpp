@@ -3,6 +3,8 @@
 #include <QFile>
 #include <cstdint>
 
+#include "platform/model/CarpetaPrograma.h"
+
 namespace plataforma {
 
 namespace {
@@ -17,7 +19,7 @@ std::int32_t le32(const QByteArray& b, int at) {
 }  // namespace
 
 Picture LoadPicture(const QString& fileName) {
-    QFile f(fileName);
+    QFile f(RutaPrograma(fileName));
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QByteArray head = f.read(26);
     if (head.size() < 26 || head[0] != 'B' || head[1] != 'M') return {};

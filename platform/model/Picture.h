@@ -5,7 +5,7 @@
 namespace plataforma {
 
 // A picture held by a picture box or image. `Source` is either a bare file name in the
-// game folder (loaded at run time) or a compiled-in art resource (":/art/...").
+// program's folder (loaded at run time) or a compiled-in art resource (":/art/...").
 // A file that is missing or not a readable bitmap gives an empty picture.
 struct Picture {
     QString Source;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/model/CarpetaPrograma.h"
 #include "platform/model/Twips.h"
 #include "platform/qt/ArtAhead.h"
 
@@ -52,7 +53,8 @@ QPixmap ToQPixmap(const QString& source) {
     if (!art && QPixmapCache::find(source, &pm)) return pm;
     // Through a reader: QPixmap::load would keep every picture in the cache for good.
     std::optional<QImage> ahead = art ? TakeArtAhead(source) : std::nullopt;
-    QImage image = ahead ? std::move(*ahead) : QImageReader(source).read();
+    QImage image =
+        ahead ? std::move(*ahead) : QImageReader(art ? source : RutaPrograma(source)).read();
     if (image.isNull()) return {};
     pm = QPixmap::fromImage(std::move(image));
     if (!art) QPixmapCache::insert(source, pm);

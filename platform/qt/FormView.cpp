@@ -1,7 +1,9 @@
 #include "platform/qt/FormView.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScreen>
@@ -122,6 +124,11 @@ void FormView::sync() {
     for (ControlView* v : views_) v->sync();
     if (form_.Controls != order_) restack();
     if (menus_ != nullptr) menus_->sync();
+    if (form_.FocusRequests != focusRequests_) {
+        focusRequests_ = form_.FocusRequests;
+        QWidget* w = form_.ActiveControl != nullptr ? widgetFor(*form_.ActiveControl) : nullptr;
+        if (w != nullptr) w->setFocus(Qt::OtherFocusReason);
+    }
     if (placed_ && (form_.Left != left_ || form_.Top != top_)) {
         left_ = form_.Left;
         top_ = form_.Top;
@@ -178,6 +185,10 @@ bool FormView::deliverKey(const QKeyEvent& e) {
     Form& form = form_;
     Delivery& d = delivery_;
     if (!form.IsLoaded()) return true;
+    if (e.matches(QKeySequence::Paste) && focusedBox() != nullptr) {
+        deliverPaste();
+        return true;
+    }
     const int code = AnsiKeyCode(e);
     const bool typed = !(e.modifiers() & (Qt::AltModifier | Qt::ControlModifier));
     if (code < 0 && typed && RefusedInBox(e.text(), focusedBox())) {
@@ -196,6 +207,20 @@ bool FormView::deliverKey(const QKeyEvent& e) {
     d.delivered();
     // The arrow keys still move through a list, which selects as a click does.
     return !(inList && MovesThroughList(key));
+}
+
+void FormView::deliverPaste() {
+    // Pasted text goes in as if typed: only what the code page can write, and what the box
+    // has room for; line ends and other control characters stay out.
+    const QString text = QGuiApplication::clipboard()->text();
+    Form& form = form_;
+    Delivery& d = delivery_;
+    for (QChar c : text) {
+        TextBoxView* box = focusedBox();
+        if (!form.IsLoaded() || box == nullptr) break;
+        if (EsAnsi(c)) form.KeyPress(static_cast<std::int16_t>(CodigoAnsi(c)), &box->box());
+    }
+    d.delivered();
 }
 
 bool FormView::barKey(const QKeyEvent& e) {

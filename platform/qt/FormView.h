@@ -44,6 +44,7 @@ class FormView : public QDialog {
     bool deliverKey(const QKeyEvent& e);
     bool barKey(const QKeyEvent& e);
     void deliverCommittedText(const QString& text);
+    void deliverPaste();
     TextBoxView* focusedBox() const;
     QPoint fixedPlace() const;
     void restack();
@@ -60,6 +61,7 @@ class FormView : public QDialog {
     bool placed_ = false;
     int left_ = -1;
     int top_ = -1;
+    int focusRequests_ = 0;  // the model's focus requests already carried out
 };
 
 }  // namespace plataforma

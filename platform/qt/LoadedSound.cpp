@@ -1,12 +1,13 @@
 #include "platform/qt/LoadedSound.h"
 
+#include <QDir>
 #include <QLibrary>
 
 #include "platform/services/SoundModule.h"
 
 namespace plataforma {
 
-LoadedSound::LoadedSound(QString modulePath) : path_(std::move(modulePath)) {}
+LoadedSound::LoadedSound(QString programFolder) : folder_(std::move(programFolder)) {}
 
 void LoadedSound::begin() {
     if (begun_) return;
@@ -16,13 +17,13 @@ void LoadedSound::begin() {
 
 void LoadedSound::load() {
     // Kept loaded to the end: the module's threads run inside it.
-    QLibrary module(path_);
+    QLibrary module(QDir(folder_).filePath(QLatin1String(modulo_sonido::kArchivo)));
     if (!module.load()) return;
     const auto open = reinterpret_cast<modulo_sonido::Abrir>(module.resolve(modulo_sonido::kAbrir));
     const auto stop = reinterpret_cast<Entry>(module.resolve(modulo_sonido::kParar));
     const auto close = reinterpret_cast<Entry>(module.resolve(modulo_sonido::kCerrar));
     if (open == nullptr || stop == nullptr || close == nullptr) return;
-    sound_ = open();
+    sound_ = open(folder_);
     stop_ = stop;
     close_ = close;
 }

@@ -13,7 +13,8 @@ namespace plataforma {
 // Without the module, or with one that does not load, everything goes on in silence.
 class LoadedSound : public Sound {
   public:
-    explicit LoadedSound(QString modulePath);
+    // The module, and the sounds and tunes it plays, lie in the program's folder.
+    explicit LoadedSound(QString programFolder);
     LoadedSound(const LoadedSound&) = delete;
     LoadedSound& operator=(const LoadedSound&) = delete;
     ~LoadedSound() override;
@@ -33,7 +34,7 @@ class LoadedSound : public Sound {
     void load();
     void ready();
 
-    QString path_;
+    QString folder_;
     bool begun_ = false;
     std::thread loading_;
     Sound* sound_ = nullptr;

@@ -10,7 +10,8 @@ namespace plataforma {
 
 int QtDialogs::messageBox(const QString& text, Buttons buttons, const QString& title) {
     beep();
-    QMessageBox box(OwnerWindow());
+    QWidget* owner = OwnerWindow();
+    QMessageBox box(owner);
     box.setIcon(QMessageBox::Warning);
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
     box.setTextFormat(Qt::PlainText);
@@ -32,7 +33,10 @@ int QtDialogs::messageBox(const QString& text, Buttons buttons, const QString& t
             box.setEscapeButton(QMessageBox::Ok);
             break;
     }
-    switch (box.exec()) {
+    const int result = box.exec();
+    // The window that asked gets the keys again, with or without a window manager.
+    if (owner != nullptr) owner->activateWindow();
+    switch (result) {
         case QMessageBox::Ok:
             return Ok;
         case QMessageBox::Yes:

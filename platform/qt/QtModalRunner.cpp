@@ -16,10 +16,14 @@ void QtModalRunner::run(Form& form) {
     if (v->isVisible() && !v->isModal()) v->hide();
     v->sync();
     v->place();
+    const QPointer<QWidget> owner = v->parentWidget();
     while (!v.isNull() && form.IsLoaded() && form.Visible) {
         if (v->exec() == -1) break;  // already running modally further up
     }
     display_.syncAll();
+    // The window behind takes the keys and its menu shortcuts again, as a window manager
+    // would hand them back.
+    if (!owner.isNull() && owner->isVisible()) owner->window()->activateWindow();
 }
 
 }  // namespace plataforma

@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "platform/model/CarpetaPrograma.h"
 #include "platform/model/MMControl.h"
 #include "platform/sdl/SoundFont.h"
 
@@ -96,10 +97,12 @@ void SdlSound::open(MMControl& control, Entry& e) {
     if ((e.chunk != nullptr || e.music != nullptr) && e.file == control.FileName) return;
     close(e);
     e.file = control.FileName;
-    const QByteArray path = QFile::encodeName(control.FileName);
+    const QByteArray path = control.FileName.isEmpty()
+                                ? QByteArray()
+                                : QFile::encodeName(RutaPrograma(control.FileName));
     if (path.isEmpty()) return;
     if (IsTune(control.FileName)) {
-        e.music = music_.load(control.FileName);
+        e.music = music_.load(RutaPrograma(control.FileName));
     } else {
         e.chunk = Mix_LoadWAV(path.constData());
         if (e.chunk != nullptr && e.channel < 0) {

@@ -1,10 +1,13 @@
 #include "platform/services/SoundModule.h"
 
+#include "platform/model/CarpetaPrograma.h"
 #include "platform/sdl/SdlSound.h"
 
 extern "C" {
 
-plataforma::Sound* tiluk_sonido_abrir() {
+plataforma::Sound* tiluk_sonido_abrir(const QString& programFolder) {
+    // The module keeps its own copy of where the program's files lie.
+    plataforma::FijarCarpetaPrograma(programFolder);
     return new plataforma::SdlSound;
 }
 

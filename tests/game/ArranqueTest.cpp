@@ -55,6 +55,8 @@ TEST_F(ArranqueTest, ResumeIsOfferedOnlyWhenGamesAreSaved) {
         {"basura", QByteArray("\xff\xfe garbage"), 0},
         {"blancos", QByteArray("   \r\n"), 0},
     };
+    // Three saved games in their file: the count is believed up to the games it holds.
+    escribir(QStringLiteral("Guardar.rnd"), QByteArray(3 * 65, ' '));
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         QFile::remove(QStringLiteral("Ultimo.dat"));

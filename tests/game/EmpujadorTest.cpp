@@ -102,6 +102,7 @@ TEST_F(EmpujadorTest, APluralPlayerFallsInThePlural) {
 
 TEST_F(EmpujadorTest, TheEndOfAGameOffersResumingWhenGamesAreSaved) {
     nuevo();
+    escribir(QStringLiteral("Guardar.rnd"), QByteArray(2 * 65, ' '));
     escribir(QStringLiteral("Ultimo.dat"), " 2 \r\n");
     fallar(7);
     EXPECT_EQ(t().último, 2);

@@ -33,8 +33,9 @@ void AzarPrueba::guiar(plataforma::DrawPurpose para, int n, std::initializer_lis
     for (int v : valores) guion[para].push_back((v - 0.5) / n);
 }
 
-int DialogosGuion::messageBox(const QString& text, Buttons, const QString&) {
+int DialogosGuion::messageBox(const QString& text, Buttons, const QString& title) {
     mensajes << text;
+    títulos << title;
     if (respuestas.empty()) return Ok;
     const int r = respuestas.front();
     respuestas.pop_front();

@@ -36,6 +36,7 @@ class DialogosGuion : public plataforma::Dialogs {
     void beep() override { ++pitidos; }
     std::deque<int> respuestas;  // next answers; Ok when empty
     QStringList mensajes;
+    QStringList títulos;  // the title of each message, beside it
     int pitidos = 0;
 };
 

@@ -6,13 +6,12 @@
 #include <QImage>
 #include <QRect>
 
-#include "tests/media/LectorMedios.h"
+#include "tests/media/ArteCompilado.h"
 
 namespace {
 
 QImage Recurso(const char* nombre) {
-    return QImage(QStringLiteral(":/art/") + QString::fromLatin1(nombre))
-        .convertToFormat(QImage::Format_RGB32);
+    return arte::Recurso(nombre).convertToFormat(QImage::Format_RGB32);
 }
 
 // A control's place in twips, as pixels of a picture drawn at (left, top) twips.
@@ -29,25 +28,13 @@ int Oscuros(const QImage& i, const QRect& zona) {
 }
 
 TEST(ArteDeLosResultados, CadaDibujoEstaCompiladoConSuTamanoYNoEnBlanco) {
-    struct Arte {
-        const char* nombre;
-        int ancho, alto;
-    };
-    const Arte arte[] = {
+    const arte::Medida medidas[] = {
         {"fecha.png", 580, 480},        {"fechaEstrella.png", 48, 46}, {"tilukPequeno.png", 37, 60},
         {"diploma1.png", 703, 437},     {"diploma2.png", 703, 437},    {"cortina.png", 360, 438},
         {"diplomaFondo.png", 800, 600}, {"cuadro.png", 737, 603},      {"ultimas.png", 765, 626},
         {"nombre.png", 325, 117},
     };
-    for (const Arte& a : arte) {
-        SCOPED_TRACE(a.nombre);
-        const QImage i = Recurso(a.nombre);
-        ASSERT_FALSE(i.isNull()) << "not in the resources";
-        EXPECT_EQ(i.width(), a.ancho);
-        EXPECT_EQ(i.height(), a.alto);
-        EXPECT_GT(lector::ZonaPintada(i), 0.03);
-        EXPECT_GT(lector::Colores(i), 30);
-    }
+    for (const arte::Medida& m : medidas) arte::ComprobarDibujo(m);
 }
 
 TEST(ArteDeLosResultados, LasEstrellasDeLaEnhorabuenaNoSeVenComoCajas) {

@@ -10,16 +10,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "tests/media/LectorMedios.h"
+#include "tests/media/ArteCompilado.h"
 
 namespace {
 
-struct Arte {
-    const char* nombre;
-    int ancho, alto;
-};
+using arte::Recurso;
 
-const Arte kArte[] = {
+const arte::Medida kArte[] = {
     {"fondo.png", 794, 548},     {"picFondo1.png", 570, 360},     {"picFondo2.png", 570, 360},
     {"picFondo3.png", 570, 360}, {"picFondo4.png", 570, 361},     {"picFondo5.png", 570, 360},
     {"picFondo6.png", 570, 361}, {"Image1.png", 601, 31},         {"Image2.png", 31, 353},
@@ -27,10 +24,6 @@ const Arte kArte[] = {
     {"icono.png", 64, 64},       {"nivel.png", 565, 306},         {"nivelPicture1.png", 105, 171},
     {"puntos.png", 465, 306},    {"puntosPicPuntos.png", 41, 64},
 };
-
-QImage Recurso(const char* nombre) {
-    return QImage(QStringLiteral(":/art/") + QString::fromLatin1(nombre));
-}
 
 // The light orange of the level and bonus screens.
 const QColor kNaranja(255, 192, 128);
@@ -46,15 +39,7 @@ void TodoDeUnColor(const QImage& i, const QRect& zona, const QColor& color) {
 }
 
 TEST(ArteDeLasVentanas, CadaDibujoEstaCompiladoConSuTamanoYNoEnBlanco) {
-    for (const Arte& a : kArte) {
-        SCOPED_TRACE(a.nombre);
-        const QImage i = Recurso(a.nombre);
-        ASSERT_FALSE(i.isNull()) << "not in the resources";
-        EXPECT_EQ(i.width(), a.ancho);
-        EXPECT_EQ(i.height(), a.alto);
-        EXPECT_GT(lector::ZonaPintada(i), 0.03);
-        EXPECT_GT(lector::Colores(i), 30);
-    }
+    for (const arte::Medida& m : kArte) arte::ComprobarDibujo(m);
 }
 
 TEST(ArteDeLasVentanas, LosSeisEscenariosSonDistintos) {

@@ -7,31 +7,20 @@
 #include <QImage>
 #include <QRect>
 
-#include "tests/media/LectorMedios.h"
+#include "tests/media/ArteCompilado.h"
 
 namespace {
 
-QImage Recurso(const char* nombre) {
-    return QImage(QStringLiteral(":/art/") + QString::fromLatin1(nombre));
-}
+using arte::Recurso;
 
 TEST(ArteDeAyuda, CadaDibujoEstaCompiladoConSuTamanoYNoEnBlanco) {
-    const struct {
-        const char* nombre;
-        int ancho, alto;
-    } arte[] = {{"normas.png", 685, 535},
-                {"acerca.png", 305, 540},
-                {"acercaPicAcerca.png", 41, 64},
-                {"acercaPubli.png", 185, 60}};
-    for (const auto& a : arte) {
-        SCOPED_TRACE(a.nombre);
-        const QImage i = Recurso(a.nombre);
-        ASSERT_FALSE(i.isNull()) << "not in the resources";
-        EXPECT_EQ(i.width(), a.ancho);
-        EXPECT_EQ(i.height(), a.alto);
-        EXPECT_FALSE(i.hasAlphaChannel());
-        EXPECT_GT(lector::ZonaPintada(i), 0.03);
-        EXPECT_GT(lector::Colores(i), 30);
+    const arte::Medida medidas[] = {{"normas.png", 685, 535},
+                                    {"acerca.png", 305, 540},
+                                    {"acercaPicAcerca.png", 41, 64},
+                                    {"acercaPubli.png", 185, 60}};
+    for (const arte::Medida& m : medidas) {
+        arte::ComprobarDibujo(m);
+        EXPECT_FALSE(Recurso(m.nombre).hasAlphaChannel()) << m.nombre;
     }
 }
 

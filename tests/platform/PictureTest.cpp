@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/model/CarpetaPrograma.h"
 #include "platform/model/Controls.h"
 #include "platform/model/Form.h"
 #include "tests/harness/Servicios.h"
@@ -49,6 +51,26 @@ TEST(Picture, OnlyAReadableBitmapGivesAPicture) {
         EXPECT_EQ(p.empty(), c.ancho == 0) << c.nombre;
     }
     EXPECT_TRUE(LoadPicture(carpeta.filePath(QStringLiteral("falta.bmp"))).empty());
+}
+
+TEST(Picture, APictureByBareNameIsFoundInTheProgramsFolderNotTheCurrentOne) {
+    QTemporaryDir programa;
+    QTemporaryDir datos;
+    QFile f(programa.filePath(QStringLiteral("Tiluk1.bmp")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Cabecera(105, 171));
+    f.close();
+    const QString anterior = QDir::currentPath();
+    QDir::setCurrent(datos.path());
+    FijarCarpetaPrograma(programa.path());
+    const Picture p = LoadPicture(QStringLiteral("Tiluk1.bmp"));
+    EXPECT_EQ(p.Source, QStringLiteral("Tiluk1.bmp"));  // the bare name, as the game gave it
+    EXPECT_EQ(p.WidthPx, 105);
+    EXPECT_EQ(RutaPrograma(QStringLiteral("Caída.wav")),
+              QDir(programa.path()).filePath(QStringLiteral("Caída.wav")));
+    FijarCarpetaPrograma(QString());
+    EXPECT_TRUE(LoadPicture(QStringLiteral("Tiluk1.bmp")).empty());  // not in the data folder
+    QDir::setCurrent(anterior);
 }
 
 TEST(Picture, AnAutoSizedBoxTakesThePictureSizeAndKeepsItsOwnWithoutOne) {

@@ -110,4 +110,12 @@ TEST(ReanudableTest, TheModeAndWordTellWhichPositionMustHoldAWord) {
     EXPECT_FALSE(PartidaJugable(r));
 }
 
+TEST(ReanudableTest, AnUnusedPositionNoStoreCanHoldReadsAsNone) {
+    EXPECT_EQ(PosiciónGuardada(0), 0);
+    EXPECT_EQ(PosiciónGuardada(4000), 4000);
+    EXPECT_EQ(PosiciónGuardada(4001), 0);
+    EXPECT_EQ(PosiciónGuardada(99999), 0);  // would wrap in 16 bits
+    EXPECT_EQ(PosiciónGuardada(-7), 0);
+}
+
 }  // namespace

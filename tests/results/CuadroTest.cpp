@@ -134,23 +134,7 @@ TEST_F(CuadroTest, AMissingCountShowsTheErrorAndStillOpensTheBoardEmpty) {
 }
 
 TEST_F(CuadroTest, OnlyAPrintMadeClosesTheBoard) {
-    struct Caso {
-        const char* nombre;
-        bool acepta, imprime, cierra;
-    };
-    for (const Caso& c : {Caso{"cancelled", false, true, false},
-                          Caso{"printer cannot be opened", true, false, false},
-                          Caso{"printed", true, true, true}}) {
-        SCOPED_TRACE(c.nombre);
-        s.impresora.aceptar = c.acepta;
-        s.impresora.imprime = c.imprime;
-        s.impresora.impresos.clear();
-        cargar(1);
-        f().cmdImprimir.Click();
-        EXPECT_EQ(!f().IsLoaded(), c.cierra);
-        EXPECT_EQ(s.impresora.impresos, c.cierra ? QStringList{"frmCuadro"} : QStringList{});
-        f().Unload();
-    }
+    soloUnaImpresiónCierra(f(), f().cmdImprimir, [this] { cargar(1); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "records/Contadores.h"
 #include "results/Diseno.h"
@@ -66,6 +67,29 @@ class Resultados : public Partida {
         QStringList r;
         for (int k = 1; k <= 10 && celdas[k].Visible; ++k) r << celdas[k].Caption;
         return r;
+    }
+
+    // IMPRIMIR on a board or the list: a cancelled dialog, or a printer that cannot be
+    // opened, leaves the window open; a print made closes it.
+    void soloUnaImpresiónCierra(plataforma::Form& f, plataforma::CommandButton& imprimir,
+                                const std::function<void()>& cargar) {
+        struct Caso {
+            const char* nombre;
+            bool acepta, imprime, cierra;
+        };
+        for (const Caso& c : {Caso{"cancelled", false, true, false},
+                              Caso{"printer cannot be opened", true, false, false},
+                              Caso{"printed", true, true, true}}) {
+            SCOPED_TRACE(c.nombre);
+            s.impresora.aceptar = c.acepta;
+            s.impresora.imprime = c.imprime;
+            s.impresora.impresos.clear();
+            cargar();
+            imprimir.Click();
+            EXPECT_EQ(!f.IsLoaded(), c.cierra);
+            EXPECT_EQ(s.impresora.impresos, c.cierra ? QStringList{f.Name} : QStringList{});
+            f.Unload();
+        }
     }
 };
 

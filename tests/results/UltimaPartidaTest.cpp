@@ -182,23 +182,7 @@ TEST_F(ListaUltimasTest, AMissingCountShowsTheErrorAndStillOpensTheListEmpty) {
 }
 
 TEST_F(ListaUltimasTest, OnlyAPrintMadeClosesTheList) {
-    struct Caso {
-        const char* nombre;
-        bool acepta, imprime, cierra;
-    };
-    for (const Caso& c : {Caso{"cancelled", false, true, false},
-                          Caso{"printer cannot be opened", true, false, false},
-                          Caso{"printed", true, true, true}}) {
-        SCOPED_TRACE(c.nombre);
-        s.impresora.aceptar = c.acepta;
-        s.impresora.imprime = c.imprime;
-        s.impresora.impresos.clear();
-        f().Load();
-        f().cmdImprimir.Click();
-        EXPECT_EQ(!f().IsLoaded(), c.cierra);
-        EXPECT_EQ(s.impresora.impresos.size(), c.cierra ? 1 : 0);
-        f().Unload();
-    }
+    soloUnaImpresiónCierra(f(), f().cmdImprimir, [this] { f().Load(); });
 }
 
 }  // namespace

@@ -25,6 +25,14 @@ QLabel* Widget(plataforma::FormView& v, const plataforma::Label& l) {
     return qobject_cast<QLabel*>(v.widgetFor(l));
 }
 
+// A program in a fresh folder, on the real Qt services.
+class Ayuda : public testing::Test {
+  protected:
+    vistatest::InFreshFolder folder;
+    QtServices s;
+    Programa p{s.services};
+};
+
 // Whether each label's text, wrapped as the window wraps it, stays inside the label.
 void CadaTextoCabe(QtServices& s, plataforma::Form& f, const QSet<QString>& fichas) {
     f.Show();
@@ -47,10 +55,7 @@ void CadaTextoCabe(QtServices& s, plataforma::Form& f, const QSet<QString>& fich
     f.Unload();
 }
 
-TEST(Ayuda, EveryTextFitsItsLabelInTheRealFonts) {
-    vistatest::InFreshFolder folder;
-    QtServices s;
-    Programa p(s.services);
+TEST_F(Ayuda, EveryTextFitsItsLabelInTheRealFonts) {
     CadaTextoCabe(s, p.frmNormas, {});
     CadaTextoCabe(s, p.frmAcerca, {"Label9", "Label10", "Label11", "Label12", "Label13"});
     // The about screen's tiles at their widest letters.
@@ -68,10 +73,7 @@ TEST(Ayuda, EveryTextFitsItsLabelInTheRealFonts) {
     EXPECT_EQ(Widget(v, p.frmAcerca.Label12)->text(), QStringLiteral("R"));
 }
 
-TEST(Ayuda, NoTextOfTheRulesRunsIntoAnother) {
-    vistatest::InFreshFolder folder;
-    QtServices s;
-    Programa p(s.services);
+TEST_F(Ayuda, NoTextOfTheRulesRunsIntoAnother) {
     p.frmNormas.Show();
     plataforma::FormView& v = vistatest::ShownView(s.display, p.frmNormas);
     // The room each text takes, as wrapped.
@@ -90,10 +92,7 @@ TEST(Ayuda, NoTextOfTheRulesRunsIntoAnother) {
     }
 }
 
-TEST(Ayuda, EachHeadingCoversOnlyTheBlanksLeftForIt) {
-    vistatest::InFreshFolder folder;
-    QtServices s;
-    Programa p(s.services);
+TEST_F(Ayuda, EachHeadingCoversOnlyTheBlanksLeftForIt) {
     p.frmNormas.Show();
     plataforma::FormView& v = vistatest::ShownView(s.display, p.frmNormas);
     const int pares[][2] = {{3, 2}, {5, 6}, {7, 8}, {9, 10}, {11, 12}, {13, 14}};
@@ -114,10 +113,7 @@ TEST(Ayuda, EachHeadingCoversOnlyTheBlanksLeftForIt) {
     }
 }
 
-TEST(Ayuda, TheHelpMenuOpensTheScreensAndTheAdvertOpensTheDictionary) {
-    vistatest::InFreshFolder folder;
-    QtServices s;
-    Programa p(s.services);
+TEST_F(Ayuda, TheHelpMenuOpensTheScreensAndTheAdvertOpensTheDictionary) {
     p.Iniciar();
     p.Tiluk.Show();
     plataforma::FormView& main = vistatest::ShownView(s.display, p.Tiluk);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <vector>
@@ -174,6 +176,14 @@ TEST(KeyRouting, TextBoxShowsWhatTheModelLetIn) {
     QApplication::sendEvent(nombre, &commit);
     EXPECT_EQ(f.txtNombre.Text, QStringLiteral("Añrié"));
     EXPECT_EQ(nombre->text(), QStringLiteral("Añrié"));
+
+    // Pasted text goes in as typed: what the code page cannot write stays out.
+    f.txtNombre.Text.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Ñ€ő\r\nabcdef"));
+    Press(view, Qt::Key_V, QString(), Qt::ControlModifier);
+    EXPECT_EQ(f.txtNombre.Text, QStringLiteral("Ñ€abc"));
+    EXPECT_EQ(nombre->text(), QStringLiteral("Ñ€abc"));
+    EXPECT_EQ(f.aceptar, 0);  // the line end pressed no button
 
     // The model's own changes show; a password box shows only its mask.
     f.txtNombre.Text = QStringLiteral("Luis");

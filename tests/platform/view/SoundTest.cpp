@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QThread>
 #include <QtEndian>
@@ -225,21 +226,26 @@ TEST(Sound, TheModuleBesideTheProgramSoundsAndAMissingOneIsSilent) {
     const QString out = folder.path() + QStringLiteral("/salida.raw");
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(out));
-    WriteTone(QStringLiteral("Prueba.wav"), 0.25);
-    QFile notAModule(QStringLiteral("tiluk_sonido.so"));
+    // Three program folders, each with the wave: the real module, a file that is no module,
+    // and no module at all. The current folder (the player's) holds no sound.
+    QDir here(folder.path());
+    for (const char* name : {"real", "roto", "falta"}) {
+        ASSERT_TRUE(here.mkdir(QString::fromLatin1(name)));
+        WriteTone(here.filePath(QString::fromLatin1(name) + QStringLiteral("/Prueba.wav")), 0.25);
+    }
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TILUK_SOUND_MODULE),
+                            here.filePath(QStringLiteral("real/tiluk_sonido.so"))));
+    QFile notAModule(here.filePath(QStringLiteral("roto/tiluk_sonido.so")));
     ASSERT_TRUE(notAModule.open(QIODevice::WriteOnly));
     notAModule.write("not a library");
     notAModule.close();
 
-    const QString modules[] = {QStringLiteral(TILUK_SOUND_MODULE),
-                               folder.path() + QStringLiteral("/tiluk_sonido.so"),
-                               folder.path() + QStringLiteral("/falta.so")};
-    for (const QString& module : modules) {
-        SCOPED_TRACE(module.toStdString());
+    for (const char* name : {"real", "roto", "falta"}) {
+        SCOPED_TRACE(name);
         QFile::remove(out);
-        const bool real = module == modules[0];
+        const bool real = std::string(name) == "real";
         {
-            plataforma::LoadedSound sound(module);
+            plataforma::LoadedSound sound(here.filePath(QString::fromLatin1(name)));
             // The program begins the loading; a command loads it as well.
             if (real) sound.begin();
             EXPECT_EQ(sound.loaded(), real);

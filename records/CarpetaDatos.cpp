@@ -1,0 +1,37 @@
+#include "records/CarpetaDatos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "records/Archivos.h"
+#include "records/Contadores.h"
+
+namespace registros {
+
+QString CarpetaDatos() {
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::home().filePath(QStringLiteral(".local/share"));
+    return QDir(base).filePath(QStringLiteral("tiluk"));
+}
+
+std::optional<QString> PrepararCarpetaDatos() {
+    const QString carpeta = CarpetaDatos();
+    const QDir dir(carpeta);
+    if (!dir.exists()) {
+        // Made readable by its owner only from the start: it holds the passwords.
+        const QString padre = QFileInfo(carpeta).absolutePath();
+        if (!QDir().mkpath(padre)) return std::nullopt;
+        if (!QDir().mkdir(carpeta,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+            return std::nullopt;
+    }
+    for (const QString& nombre : ContadoresIniciales()) {
+        const QString ruta = dir.filePath(nombre);
+        if (!QFileInfo::exists(ruta) && !EscribirContador(ruta, 0)) return std::nullopt;
+    }
+    return carpeta;
+}
+
+}  // namespace registros

@@ -1,0 +1,155 @@
+#include "results/frmGuardar.h"
+
+#include "game/Diseno.h"
+#include "game/Programa.h"
+#include "platform/services/Services.h"
+#include "platform/services/TimeText.h"
+#include "records/Archivos.h"
+#include "records/Campos.h"
+#include "records/Contadores.h"
+#include "records/Listas.h"
+#include "results/Diseno.h"
+
+namespace resultados {
+
+using juego::kAzulOscuro;
+using plataforma::Alignment;
+
+namespace {
+
+const plataforma::Font kCaja{QStringLiteral("MS Sans Serif"), 12, true};
+const plataforma::Font kRótulo{QStringLiteral("MS Sans Serif"), 9.75, true};
+
+void Caja(plataforma::TextBox& t, int left, int top, int height) {
+    t.Move(left, top, 2115, height);
+    t.Font = kCaja;
+    t.ForeColor = plataforma::colores::Blanco;
+    t.BackColor = kAzulOscuro;
+    t.Text.clear();
+    t.MaxLength = 10;
+    t.Locked = false;
+    t.Enabled = true;
+    t.Visible = true;
+}
+
+}  // namespace
+
+frmGuardar::frmGuardar(Programa& programa)
+    : Form(programa.servicios, QStringLiteral("frmGuardar")), p_(programa) {
+    cmdGuardar.Click = [this] { cmdGuardar_Click(); };
+    cmdCancelar.Click = [this] { cmdCancelar_Click(); };
+}
+
+void frmGuardar::Design() {
+    Caption = QStringLiteral("Guardar partida");
+    ClientWidth = 4680;
+    ClientHeight = 3270;
+    Left = 270;
+    Top = 435;
+    juego::Rótulo(Label1, 630, 330, 1125, 225, QStringLiteral("Fecha:"), kRótulo,
+                  plataforma::colores::Negro, BackColor, Alignment::Right);
+    Caja(txtFecha, 1860, 210, 465);
+    txtFecha.Locked = true;
+    txtFecha.Enabled = false;
+    txtFecha.Alignment = Alignment::Center;
+    juego::Rótulo(Label2, 300, 1050, 1455, 255, QStringLiteral("Contraseña:"), kRótulo,
+                  plataforma::colores::Negro, BackColor, Alignment::Right);
+    Caja(txtContraseña, 1860, 960, 420);
+    txtContraseña.PasswordChar = QLatin1Char('*');
+    juego::Rótulo(Label3, 300, 1590, 1455, 555, QStringLiteral("Repite la contraseña:"), kRótulo,
+                  plataforma::colores::Negro, BackColor, Alignment::Right);
+    Caja(txtContrarep, 1860, 1650, 420);
+    txtContrarep.PasswordChar = QLatin1Char('*');
+    BotónVerde(cmdGuardar, shpAceptar, QStringLiteral("GUARDAR"), 510, 2490, 1425);
+    cmdGuardar.Default = true;
+    BotónVerde(cmdCancelar, shpCancelar, QStringLiteral("CANCELAR"), 2670, 2490, 1425);
+    cmdCancelar.Cancel = true;
+}
+
+void frmGuardar::Form_Load() {
+    txtFecha.Text = plataforma::FechaTexto(servicios.clock.now().date());
+    SetFocus(txtContraseña);
+}
+
+void frmGuardar::Form_Unload() {
+    // A password is kept nowhere once the dialog is gone.
+    txtContraseña.Text.clear();
+    txtContrarep.Text.clear();
+    p_.Tiluk.Contraseña.clear();
+}
+
+void frmGuardar::Aviso(const QString& texto) {
+    p_.Tiluk.Contraseña.clear();
+    servicios.dialogs.messageBox(texto, plataforma::Dialogs::OkOnly,
+                                 p_.Tiluk.Nombre + QStringLiteral("..."));
+}
+
+void frmGuardar::cmdGuardar_Click() {
+    auto& t = p_.Tiluk;
+    // The word clock may have ended the game while the dialog was open: nothing to save.
+    if (t.fSinPartida) {
+        Unload();
+        return;
+    }
+    t.Contraseña = txtContraseña.Text;
+    if (txtContraseña.Text.isEmpty()) {
+        Aviso(QStringLiteral("Hay que escribir una contraseña."));
+        txtContrarep.Text.clear();
+        SetFocus(txtContraseña);
+        return;
+    }
+    if (txtContrarep.Text.isEmpty()) {
+        Aviso(QStringLiteral("Hay que repetir la contraseña."));
+        SetFocus(txtContrarep);
+        return;
+    }
+    if (txtContraseña.Text != txtContrarep.Text) {
+        Aviso(QStringLiteral("Las contraseñas no coinciden."));
+        txtContraseña.Text.clear();
+        txtContrarep.Text.clear();
+        SetFocus(txtContraseña);
+        return;
+    }
+    if (!Grabar()) {
+        t.Contraseña.clear();
+        t.ErrorDeArchivo(registros::OperaciónAtrapada::GuardarPartida);
+        return;
+    }
+    t.Contraseña.clear();
+    t.fGuardar = true;
+    t.Empujador();
+    t.Label5.Caption = QStringLiteral("PARTIDA GUARDADA. Fin de juego.");
+    for (int i = 1; i <= 10; ++i) t.lblComodín[i].ToolTipText.clear();
+    t.picTiluk.ToolTipText.clear();
+    t.tmrComodín1.Enabled = false;
+    t.tmrComodín2.Enabled = false;
+    t.comod = 0;
+    t.fComodín = false;
+    if (t.comodines > 0) t.lblComodín[1].Visible = true;
+    Unload();
+}
+
+bool frmGuardar::Grabar() {
+    using namespace registros;
+    auto& t = p_.Tiluk;
+    const std::optional<std::int16_t> cuenta = LeerCuentaViva<RegGuardada>(kUltimo, kGuardar);
+    if (!cuenta) return false;
+    último = static_cast<std::int16_t>(*cuenta + 1);
+    t.Fecha = txtFecha.Text;
+    RegGuardada& r = p_.Búferes.PartidaGuardada;
+    PonerNúmero(r.NúmPalabra, t.NúmPalabra);
+    PonerNúmero(r.Modo, t.Modo);
+    PonerNúmero(r.Alter, t.Alter);
+    PonerNúmero(r.Tiempo, t.Tiempo);
+    PonerNúmero(r.puntos, t.puntos);
+    PonerNúmero(r.plenos, t.plenos);
+    PonerBytes(r.comodines, CampoComodines(t.comodines));
+    PonerTexto(r.Nombre, t.Nombre);
+    PonerTexto(r.Fecha, t.Fecha);
+    PonerTexto(r.Contraseña, SinBlancos(t.Contraseña));
+    PonerNúmero(r.Aleator, p_.frmCastellano.Aleator);
+    PonerNúmero(r.Alea, p_.frmInglés.Alea);
+    return AñadirGuardada(r, último);
+}
+
+}  // namespace resultados

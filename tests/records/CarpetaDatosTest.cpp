@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "records/CarpetaDatos.h"
+#include "records/Contadores.h"
+
+namespace {
+
+using namespace registros;
+
+class CarpetaDatosTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        anterior_ = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", base.path().toLocal8Bit());
+    }
+    void TearDown() override { qputenv("XDG_DATA_HOME", anterior_); }
+
+    QTemporaryDir base;
+    QByteArray anterior_;
+};
+
+TEST_F(CarpetaDatosTest, TheFolderIsMadeForItsOwnerAndSeededWithZeroCounts) {
+    const auto carpeta = PrepararCarpetaDatos();
+    ASSERT_TRUE(carpeta);
+    EXPECT_EQ(*carpeta, QDir(base.path()).filePath(QStringLiteral("tiluk")));
+    const QFileDevice::Permissions p = QFile::permissions(*carpeta);
+    EXPECT_TRUE(p.testFlag(QFileDevice::ReadOwner) && p.testFlag(QFileDevice::WriteOwner) &&
+                p.testFlag(QFileDevice::ExeOwner));
+    EXPECT_FALSE(p & (QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                      QFileDevice::ExeOther));
+    const QDir dir(*carpeta);
+    for (const char* n : {"Ultimo.dat", "UltCeI.dat", "UltIyC.dat", "UltCas.dat", "UltIng.dat",
+                          "UltCoI.dat", "UltPart.dat"}) {
+        QFile f(dir.filePath(QString::fromLatin1(n)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << n;
+        EXPECT_EQ(f.readAll(), QByteArray(" 0 \r\n")) << n;
+    }
+    EXPECT_EQ(dir.entryList(QDir::Files).size(), 7);
+}
+
+TEST_F(CarpetaDatosTest, AStartOverAPlayersDataChangesNothingButWhatIsMissing) {
+    const auto carpeta = PrepararCarpetaDatos();
+    ASSERT_TRUE(carpeta);
+    const QDir dir(*carpeta);
+    ASSERT_TRUE(EscribirContador(dir.filePath(QStringLiteral("Ultimo.dat")), 4));
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("UltPart.dat"))));
+    ASSERT_TRUE(PrepararCarpetaDatos());
+    EXPECT_EQ(LeerContador(dir.filePath(QStringLiteral("Ultimo.dat"))), 4);
+    EXPECT_EQ(LeerContador(dir.filePath(QStringLiteral("UltPart.dat"))), 0);
+}
+
+TEST_F(CarpetaDatosTest, WithoutXdgDataHomeTheFolderIsUnderTheHome) {
+    for (const QByteArray& valor : {QByteArray(), QByteArray("relative/path")}) {
+        qputenv("XDG_DATA_HOME", valor);
+        EXPECT_EQ(CarpetaDatos(), QDir::home().filePath(QStringLiteral(".local/share/tiluk")));
+    }
+}
+
+TEST_F(CarpetaDatosTest, AFolderThatCannotBeMadeIsReported) {
+    QFile bloqueo(QDir(base.path()).filePath(QStringLiteral("tiluk")));
+    ASSERT_TRUE(bloqueo.open(QIODevice::WriteOnly));  // a file where the folder should be
+    bloqueo.close();
+    EXPECT_FALSE(PrepararCarpetaDatos());
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+
+#include "records/Archivos.h"
+#include "records/Campos.h"
+#include "records/Contadores.h"
+#include "results/frmGuardar.h"
+#include "results/frmReanudar.h"
+#include "tests/game/Partida.h"
+
+namespace prueba {
+
+// A program past its splash, with helpers to save and resume games through their dialogs.
+class Guardadas : public Partida {
+  protected:
+    using Dialogo = std::function<void(resultados::frmGuardar&)>;
+    using DialogoReanudar = std::function<void(resultados::frmReanudar&)>;
+
+    resultados::frmGuardar& g() { return p->frmGuardar; }
+
+    // A fresh program past its splash, in the same folder.
+    void reiniciar() {
+        p = std::make_unique<Programa>(s.servicios);
+        iniciar();
+        p->frmPresenta.Form_Click();
+        s.modal.abiertos.clear();
+        s.dialogos.mensajes.clear();
+        s.dialogos.títulos.clear();
+    }
+    resultados::frmReanudar& r() { return p->frmReanudar; }
+
+    // "Guardar partida", with the dialog driven by `guion`.
+    void abrirGuardar(Dialogo guion) {
+        s.modal.guiones[QStringLiteral("frmGuardar")] = [guion](plataforma::Form& f) {
+            guion(static_cast<resultados::frmGuardar&>(f));
+        };
+        t().mnuGuardar.Activate();
+    }
+    // Types the password twice and presses GUARDAR.
+    void guardar(const QString& clave, const QString& repetida) {
+        abrirGuardar([clave, repetida](resultados::frmGuardar& d) {
+            d.Type(d.txtContraseña, clave);
+            d.Type(d.txtContrarep, repetida);
+            d.KeyPress(13);
+        });
+    }
+    void guardar(const QString& clave = QStringLiteral("clave")) { guardar(clave, clave); }
+
+    // "Reanudar partida", with the dialog driven by `guion`.
+    void abrirReanudar(DialogoReanudar guion) {
+        s.modal.guiones[QStringLiteral("frmReanudar")] = [guion](plataforma::Form& f) {
+            guion(static_cast<resultados::frmReanudar&>(f));
+        };
+        t().mnuReanudar.Activate();
+    }
+    // Chooses saved game `n`, types the password and presses REANUDAR.
+    void reanudar(int n, const QString& clave = QStringLiteral("clave")) {
+        abrirReanudar([n, clave](resultados::frmReanudar& d) {
+            d.lstLista.Select(n);
+            d.Type(d.txtContraseña, clave);
+            d.cmdReanudar.Click();
+        });
+    }
+
+    // A saved game as the save dialog writes it.
+    struct Guardada {
+        int palabra = 5, modo = 1, alter = 0, tiempo = 60, puntos = 40, plenos = 2, comodines = 3;
+        QString nombre = QStringLiteral("Ana");
+        QString fecha = QStringLiteral("1-2-2026");
+        QString clave = QStringLiteral("clave");
+        int aleator = 22, alea = 0;
+    };
+    static registros::RegGuardada Registro(const Guardada& d) {
+        using namespace registros;
+        RegGuardada r;
+        PonerNúmero(r.NúmPalabra, d.palabra);
+        PonerNúmero(r.Modo, d.modo);
+        PonerNúmero(r.Alter, d.alter);
+        PonerNúmero(r.Tiempo, d.tiempo);
+        PonerNúmero(r.puntos, d.puntos);
+        PonerNúmero(r.plenos, d.plenos);
+        PonerBytes(r.comodines, CampoComodines(d.comodines));
+        PonerTexto(r.Nombre, d.nombre);
+        PonerTexto(r.Fecha, d.fecha);
+        PonerTexto(r.Contraseña, d.clave);
+        PonerNúmero(r.Aleator, d.aleator);
+        PonerNúmero(r.Alea, d.alea);
+        return r;
+    }
+    static QByteArray Ranura(const registros::RegGuardada& r) {
+        return QByteArray(reinterpret_cast<const char*>(&r), sizeof r) + ' ';
+    }
+    // Lays the saved games into "Guardar.rnd" and counts them, as if saved before.
+    void ponerGuardadas(const std::vector<Guardada>& partidas) {
+        QByteArray bytes;
+        for (const Guardada& d : partidas) bytes += Ranura(Registro(d));
+        escribir(registros::kGuardar, bytes);
+        escribir(registros::kUltimo,
+                 registros::FormaContador(static_cast<std::int16_t>(partidas.size())));
+        // The menu follows the count at start-up and at every game's end.
+        t().último = static_cast<std::int16_t>(partidas.size());
+        t().mnuReanudar.Enabled = !partidas.empty();
+    }
+    // The names of the live saved games, trimmed.
+    QStringList guardadas() {
+        QStringList nombres;
+        const QByteArray todo = leer(registros::kGuardar);
+        const int c = registros::LeerContador(registros::kUltimo).value_or(-1);
+        for (int i = 0; i < c; ++i) {
+            nombres << registros::SinBlancos(
+                registros::TextoDeCampo(QByteArrayView(todo).sliced(i * 65 + 19, 14)));
+        }
+        return nombres;
+    }
+};
+
+}  // namespace prueba
