@@ -39,8 +39,8 @@ void Confeti(QPainter& p, const QRectF& zona, int cuantos, const std::vector<QRe
                               QColor(40, 120, 220), QColor(255, 255, 255)};
     p.setPen(Qt::NoPen);
     for (int i = 0; i < cuantos; ++i) {
-        // Every piece draws its place, colour and turn, so that one kept off a control does
-        // not change the pieces after it.
+        // Every bit of confetti draws its place, colour and turn, so that one kept off a
+        // control does not change the bits after it.
         const QPointF c(azar.Entre(zona.left(), zona.right()),
                         azar.Entre(zona.top(), zona.bottom()));
         const int color = azar.Entero(0, 4);

@@ -9,7 +9,7 @@
 #include "platform/model/Controls.h"
 #include "platform/model/Form.h"
 
-// The layout pieces that the results' windows share.
+// The layout steps that the results' windows share.
 
 namespace resultados {
 

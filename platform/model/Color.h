@@ -11,8 +11,6 @@ namespace colores {
 inline constexpr Color Blanco = 0xFFFFFF;
 inline constexpr Color Negro = 0x000000;
 inline constexpr Color Rojo = 0xFF0000;
-inline constexpr Color Verde = 0x00A050;
-inline constexpr Color VerdeClaro = 0x80FF80;
 inline constexpr Color Azul = 0x0000FF;
 inline constexpr Color Marino = 0x000080;
 inline constexpr Color Amarillo = 0xFFFF00;

@@ -93,7 +93,6 @@ class ListBox : public Control {
     void RemoveItem(int index);
     void Clear();
     int ListCount() const { return static_cast<int>(Items.size()); }
-    QString List(int index) const { return Items.value(index); }
     // Selecting an entry, as a click on it does, runs Click.
     void Select(int index);
 

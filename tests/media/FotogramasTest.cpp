@@ -162,7 +162,7 @@ TEST(FotogramasDeTiluk, NadaSeCortaYLaPlacaDelEmpujadorLoToca) {
 
 TEST(FotogramasDeTiluk, AbajoDelPrecipicioCabeEnLoQueLaVentanaMuestra) {
     // Picture1 (212 x 223) stands partly outside the 794 x 548 window at each step of the
-    // fall and the anger; what he does must lie in the part the window shows.
+    // fall and the anger; what he does must lie in the area the window shows.
     const struct {
         const char* nombre;
         int left, top;  // twips

@@ -9,7 +9,7 @@ using prueba::DiscoAveriado;
 
 class GuardarTest : public prueba::Guardadas {
   protected:
-    // A game of mode 1 at word 5 ("NIÑA" has no part in it: any Spanish word does).
+    // A game of mode 1 at word 5 ("NIÑA" plays no role in it: any Spanish word does).
     void enJuego() {
         nuevo(QStringLiteral("Ana"));
         t().NúmPalabra = 4;
