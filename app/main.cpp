@@ -9,6 +9,8 @@
 
 #include "game/Programa.h"
 #include "platform/model/CarpetaPrograma.h"
+#include "platform/qt/ArtAhead.h"
+#include "platform/qt/LoadedSound.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtDisplay.h"
 #include "platform/qt/QtModalRunner.h"
@@ -17,24 +19,23 @@
 #include "platform/qt/QtScheduler.h"
 #include "platform/qt/QtTraducciones.h"
 #include "platform/qt/QtWebLink.h"
-#include "platform/sdl/SdlSound.h"
 #include "platform/services/SeededRandom.h"
 #include "platform/services/SystemClock.h"
 #include "records/CarpetaDatos.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The splash's picture, the only large one it shows, is decoded on a side thread while the
+    // windows are built (not sooner: Qt's image readers need the application object).
+    plataforma::DecodeArtAhead({QStringLiteral(":/art/presenta.png")});
     // Reading the system's fonts is the largest part of drawing the first text: it happens
-    // on a side thread while the sound device opens and the first window is built.
+    // on a side thread while the first window is built.
     std::thread fonts([] { QFontDatabase::families(); });
     // One look on every desktop: the layouts' button and box colours need a style that
     // paints with the palette.
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The printer dialog and the message boxes' buttons in Spanish, like the game.
     plataforma::CargarTraduccionesQt();
-    if (QFile::exists(QStringLiteral(":/art/icono.png"))) {
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icono.png")));
-    }
     // The program ends only through the model (Salir, the close box, the splash).
     QApplication::setQuitOnLastWindowClosed(false);
     // Pictures, sounds and tunes are found in the program's own folder; the data files are
@@ -44,7 +45,7 @@ int main(int argc, char* argv[]) {
     const std::optional<QString> datos = registros::PrepararCarpetaDatos();
     QDir::setCurrent(datos.value_or(QCoreApplication::applicationDirPath()));
 
-    plataforma::SdlSound sound;
+    plataforma::LoadedSound sound(QCoreApplication::applicationDirPath());
     plataforma::SystemClock clock;
     plataforma::SeededRandom random;
     plataforma::QtDisplay display;
@@ -59,6 +60,11 @@ int main(int argc, char* argv[]) {
 
     Programa programa(services);
     programa.Iniciar();
+    // The icon (read, then scaled for the window manager) once the splash is up, as the sound.
+    if (QFile::exists(QStringLiteral(":/art/icono.png"))) {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icono.png")));
+    }
+    sound.begin();
     fonts.join();
     return QApplication::exec();
 }

@@ -1,28 +1,46 @@
 #!/usr/bin/env bash
-# Start-up benchmark of the game against a bare Qt + SDL audio program, side by side, under
-# a private Xvfb: time until the splash (or the reference window) maps, peak memory, and
-# CPU use while the main window idles for 10 s. Prints the medians and the ratios.
+# The game against two yardsticks, side by side, under a private Xvfb: a bare Qt window (the
+# floor) and a Qt window whose program also opens SDL audio and plays a tune (the audio
+# reference). For each: the time until its first window maps, its peak memory, and its CPU
+# use over 10 s once it runs. The game is driven from outside, as a player would: a key on
+# the splash, Ctrl+N, Enter on the level screen, and then a word is played with its music.
+# The runs are interleaved; the medians are printed with the targets.
 #
-#   bench/startup.sh [BUILD_DIR] [RUNS]      (defaults: build, 5)
+#   bench/startup.sh [BUILD_DIR] [RUNS]      (defaults: build, 9)
 #
-# Needs Xvfb, xdotool and GNU time (/usr/bin/time). Targets: start-up and peak memory
-# within 1.3x of the reference, idle CPU under 1% of a core.
+# TILUK_BENCH_DISPLAY picks the Xvfb display (default: a random one from :90 to :98).
+# Sound goes to SDL's "dummy" driver unless SDL_AUDIODRIVER says otherwise: the mixer and the
+# synthesiser then work in real time as with a sound card, on machines that have none.
+# Needs Xvfb, xdotool and GNU time (/usr/bin/time). Targets: first pixels within 1.2x of the
+# floor, peak memory with music at most 55 MB, a word with music at most 2% of a core.
 set -euo pipefail
 
+# A desktop always has a session bus, which Qt's accessibility asks for as soon as a window
+# holds text. Without one, libdbus tries to launch a bus for each program, a cost no player
+# pays: the benchmark runs under a private session bus when there is none.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+  exec dbus-run-session -- "$0" "$@"
+fi
+
 build=$(cd "${1:-build}" && pwd)
-runs=${2:-5}
-idle_s=10
+runs=${2:-9}
+busy_s=10
 game="$build/game/tiluk"
+floor="$build/bench/tiluk_floor"
 reference="$build/bench/tiluk_reference"
 mapwait="$build/bench/tiluk_mapwait"
-for f in "$game" "$reference" "$mapwait"; do
+tune="$build/game/Musica01.mid"
+soundfont=/usr/share/sounds/sf2/TimGM6mb.sf2
+for f in "$game" "$floor" "$reference" "$mapwait"; do
   [ -x "$f" ] || { echo "missing $f (build the project first)" >&2; exit 2; }
 done
+[ -f "$tune" ] && [ -f "$soundfont" ] || { echo "needs $tune and $soundfont" >&2; exit 2; }
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null && [ -x /usr/bin/time ] ||
   { echo "needs Xvfb, xdotool and /usr/bin/time" >&2; exit 2; }
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 work=$(mktemp -d)
-display=":$((90 + RANDOM % 9))"
+display=${TILUK_BENCH_DISPLAY:-":$((90 + RANDOM % 9))"}
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 cleanup() { kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
@@ -45,16 +63,58 @@ program_pid() {
 
 wait_gone() { while kill -0 "$1" 2>/dev/null; do sleep 0.05; done; }
 
-# One run: prints "start_ms peak_kb idle_cpu_percent".
+# Waits until a visible window whose title holds $1 exists (or, with "gone", no longer does),
+# for at most $3 tenths of a second (default 100).
+wait_window() {
+  for _ in $(seq $((${3:-100} * 2))); do
+    if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
+      [ "${2:-}" = gone ] || return 0
+    else
+      [ "${2:-}" = gone ] && return 0
+    fi
+    sleep 0.05
+  done
+  echo "window \"$1\" never ${2:-showed}" >&2
+  return 1
+}
+
+# Sends keys to the first visible window whose title holds $1.
+keys_to() {
+  local title=$1
+  shift
+  xdotool key --window "$(xdotool search --onlyvisible --name "$title" | head -n1)" "$@" 2>/dev/null || true
+}
+
+# From the splash to a word in play: the splash's key, Nuevo, the level screen's ACEPTAR.
+into_a_word() {
+  sleep 0.3
+  keys_to 'pulsa una tecla' a
+  wait_window 'Versi' || return 1
+  # The main window may take a moment to take keys after the splash goes.
+  for _ in 1 2 3 4 5; do
+    sleep 0.3
+    keys_to 'Versi' ctrl+n
+    wait_window 'Nivel 1' shown 20 2>/dev/null && break
+  done
+  wait_window 'Nivel 1' || return 1
+  sleep 0.3
+  keys_to 'Nivel 1' Return
+  wait_window 'Nivel 1' gone || return 1
+}
+
+# One run: prints "first_map_ms peak_kb cpu_percent".
 run_one() {
-  local kind=$1 n=$2 out pid timepid ms before after
+  local kind=$1 n=$2 out pid timepid ms before after kb
   local timefile="$work/time.$kind.$n"
+  local title="Referencia de arranque"
+  local -a command
+  case $kind in
+    floor) command=("$floor") ;;
+    audio) command=("$reference" "$tune" "$soundfont") ;;
+    game) command=("$game"); title="pulsa una tecla" ;;
+  esac
   # Through a file: the command keeps running, and holding a pipe open, after the map.
-  if [ "$kind" = game ]; then
-    "$mapwait" "pulsa una tecla" 15000 /usr/bin/time -v -o "$timefile" "$game" >"$work/map" 2>>"$work/game.log"
-  else
-    "$mapwait" "Referencia de arranque" 15000 /usr/bin/time -v -o "$timefile" "$reference" >"$work/map" 2>>"$work/reference.log"
-  fi
+  "$mapwait" "$title" 15000 /usr/bin/time -v -o "$timefile" "${command[@]}" >"$work/map" 2>>"$work/$kind.log"
   out=$(cat "$work/map")
   ms=${out% *}
   timepid=${out#* }
@@ -64,53 +124,47 @@ run_one() {
     exit 1
   fi
   pid=$(program_pid "$timepid")
-  if [ "$kind" = game ]; then
-    # A key on the splash brings up the main window, which then idles.
-    sleep 0.3
-    xdotool key --window "$(xdotool search --name 'pulsa una tecla' | head -n1)" a 2>/dev/null || true
-    for _ in $(seq 100); do
-      xdotool search --onlyvisible --name 'Versi' >/dev/null 2>&1 && break
-      sleep 0.05
-    done
+  if [ "$kind" = game ] && ! into_a_word; then
+    kill "$pid" 2>/dev/null || true
+    echo "the game could not be brought into a word" >&2
+    exit 1
   fi
   sleep 1
   before=$(cpu_ticks "$pid")
-  sleep "$idle_s"
+  sleep "$busy_s"
   after=$(cpu_ticks "$pid")
-  if [ "$kind" = game ]; then
-    # Salir: the game ends at once (the key's release may find no window left).
-    xdotool key --window "$(xdotool search --onlyvisible --name 'Versi' | head -n1)" ctrl+s 2>/dev/null || true
-  else
-    kill -TERM "$pid"
-  fi
+  kill -TERM "$pid"
   wait_gone "$timepid"
-  local kb
   kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$timefile")
-  awk -v ms="$ms" -v kb="$kb" -v d=$((after - before)) -v t="$ticks" -v s="$idle_s" \
+  awk -v ms="$ms" -v kb="$kb" -v d=$((after - before)) -v t="$ticks" -v s="$busy_s" \
     'BEGIN { printf "%s %s %.2f\n", ms, kb, 100 * d / t / s }'
 }
 
 median() { sort -n | awk '{a[NR] = $1} END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
 
-: >"$work/game.txt"
-: >"$work/reference.txt"
+kinds=(floor audio game)
+for k in "${kinds[@]}"; do : >"$work/$k.txt"; done
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 for n in $(seq "$runs"); do
-  # Alternate the order so that neither always starts with warm caches.
-  if [ $((n % 2)) -eq 1 ]; then order="reference game"; else order="game reference"; fi
-  for kind in $order; do
+  # Rotate the order so that no program always runs first, on the coldest caches.
+  for i in 0 1 2; do
+    kind=${kinds[$(((n + i) % 3))]}
     run_one "$kind" "$n" >>"$work/$kind.txt"
   done
-  echo "run $n: reference $(sed -n "${n}p" "$work/reference.txt") | game $(sed -n "${n}p" "$work/game.txt")" >&2
+  echo "run $n: floor $(sed -n "${n}p" "$work/floor.txt") | audio $(sed -n "${n}p" "$work/audio.txt")" \
+    "| game $(sed -n "${n}p" "$work/game.txt")" >&2
 done
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 
 col() { awk -v c="$2" '{print $c}' "$work/$1.txt" | median; }
-rs=$(col reference 1); gs=$(col game 1)
-rm_=$(col reference 2); gm=$(col game 2)
-rc=$(col reference 3); gc=$(col game 3)
-
-awk -v rs="$rs" -v gs="$gs" -v rm="$rm_" -v gm="$gm" -v rc="$rc" -v gc="$gc" -v runs="$runs" 'BEGIN {
-  printf "medians of %d runs          reference      game     ratio   target\n", runs
-  printf "start-up to window mapped  %8.1f ms %8.1f ms  %6.2fx   <= 1.30x  %s\n", rs, gs, gs / rs, (gs / rs <= 1.3 ? "ok" : "MISSED")
-  printf "peak memory (RSS)          %8.1f MB %8.1f MB  %6.2fx   <= 1.30x  %s\n", rm / 1024, gm / 1024, gm / rm, (gm / rm <= 1.3 ? "ok" : "MISSED")
-  printf "idle CPU over 10 s         %8.2f %%  %8.2f %%             < 1%%      %s\n", rc, gc, (gc < 1 ? "ok" : "MISSED")
+awk -v runs="$runs" -v driver="$SDL_AUDIODRIVER" \
+  -v fs="$(col floor 1)" -v as="$(col audio 1)" -v gs="$(col game 1)" \
+  -v fm="$(col floor 2)" -v am="$(col audio 2)" -v gm="$(col game 2)" \
+  -v fc="$(col floor 3)" -v ac="$(col audio 3)" -v gc="$(col game 3)" 'BEGIN {
+  printf "medians of %d interleaved runs, audio driver %s\n", runs, driver
+  printf "                        floor    audio ref       game  game/floor  target\n"
+  printf "first window mapped  %6.1f ms  %8.1f ms  %6.1f ms  %8.2fx   <= 1.20x  %s\n", fs, as, gs, gs / fs, (gs / fs <= 1.2 ? "met" : "MISSED")
+  printf "peak memory (RSS)    %6.1f MB  %8.1f MB  %6.1f MB  %8.2fx   <= 55 MB  %s\n", fm / 1024, am / 1024, gm / 1024, gm / fm, (gm / 1024 <= 55 ? "met" : "MISSED")
+  printf "CPU over 10 s        %6.2f %%   %8.2f %%   %6.2f %%              <= 2%%     %s\n", fc, ac, gc, (gc <= 2 ? "met" : "MISSED")
+  printf "(the audio reference plays a tune; the game is in a word with its music)\n"
 }'

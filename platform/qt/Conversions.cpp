@@ -7,6 +7,7 @@
 
 #include "platform/model/CarpetaPrograma.h"
 #include "platform/model/Twips.h"
+#include "platform/qt/ArtAhead.h"
 
 namespace plataforma {
 
@@ -51,7 +52,9 @@ QPixmap ToQPixmap(const QString& source) {
     QPixmap pm;
     if (!art && QPixmapCache::find(source, &pm)) return pm;
     // Through a reader: QPixmap::load would keep every picture in the cache for good.
-    QImage image = QImageReader(art ? source : RutaPrograma(source)).read();
+    std::optional<QImage> ahead = art ? TakeArtAhead(source) : std::nullopt;
+    QImage image =
+        ahead ? std::move(*ahead) : QImageReader(art ? source : RutaPrograma(source)).read();
     if (image.isNull()) return {};
     pm = QPixmap::fromImage(std::move(image));
     if (!art) QPixmapCache::insert(source, pm);

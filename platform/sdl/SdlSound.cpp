@@ -57,15 +57,13 @@ void SdlSound::stop() {
     ready();
     if (!open_) return;
     Mix_HaltChannel(-1);
-    Mix_HaltMusic();
     for (auto& [control, e] : entries_) {
         if (e.chunk != nullptr) Mix_FreeChunk(e.chunk);
-        if (e.music != nullptr) Mix_FreeMusic(e.music);
         e.chunk = nullptr;
-        e.music = nullptr;
     }
     entries_.clear();
     musicOwner_ = nullptr;
+    music_.close();
     Mix_CloseAudio();
     open_ = false;
 }
@@ -104,7 +102,7 @@ void SdlSound::open(MMControl& control, Entry& e) {
                                 : QFile::encodeName(RutaPrograma(control.FileName));
     if (path.isEmpty()) return;
     if (IsTune(control.FileName)) {
-        e.music = Mix_LoadMUS(path.constData());
+        e.music = music_.load(RutaPrograma(control.FileName));
     } else {
         e.chunk = Mix_LoadWAV(path.constData());
         if (e.chunk != nullptr && e.channel < 0) {
@@ -125,10 +123,10 @@ void SdlSound::play(Entry& e) {
         }
     } else if (e.music != nullptr) {
         if (e.paused && !e.rewound && musicOwner_ == &e) {
-            Mix_ResumeMusic();
+            music_.resume();
         } else {
-            Mix_HaltMusic();
-            if (Mix_PlayMusic(e.music, 1) == 0) musicOwner_ = &e;
+            music_.halt();
+            if (music_.play(*e.music)) musicOwner_ = &e;
         }
     }
     e.paused = false;
@@ -139,8 +137,8 @@ void SdlSound::pause(Entry& e) {
     if (e.chunk != nullptr && Mix_Playing(e.channel)) {
         Mix_Pause(e.channel);
         e.paused = true;
-    } else if (e.music != nullptr && musicOwner_ == &e && Mix_PlayingMusic()) {
-        Mix_PauseMusic();
+    } else if (e.music != nullptr && musicOwner_ == &e && music_.playing()) {
+        music_.pause();
         e.paused = true;
     }
 }
@@ -150,7 +148,7 @@ void SdlSound::rewind(Entry& e) {
     // is stopped, so that the next "Play" starts it afresh.
     if (e.paused) {
         if (e.chunk != nullptr) Mix_HaltChannel(e.channel);
-        if (e.music != nullptr && musicOwner_ == &e) Mix_HaltMusic();
+        if (e.music != nullptr && musicOwner_ == &e) music_.halt();
         e.paused = false;
     }
     e.rewound = true;
@@ -164,11 +162,10 @@ void SdlSound::close(Entry& e) {
     }
     if (e.music != nullptr) {
         if (musicOwner_ == &e) {
-            Mix_HaltMusic();
+            music_.halt();
             musicOwner_ = nullptr;
         }
-        Mix_FreeMusic(e.music);
-        e.music = nullptr;
+        e.music.reset();
     }
     e.file.clear();
     e.paused = false;
@@ -181,7 +178,7 @@ bool SdlSound::playing(const MMControl& control) {
     if (it == entries_.end() || !open_) return false;
     const Entry& e = it->second;
     if (e.chunk != nullptr) return Mix_Playing(e.channel) != 0 && !e.paused;
-    return e.music != nullptr && musicOwner_ == &e && Mix_PlayingMusic() != 0 && !e.paused;
+    return e.music != nullptr && musicOwner_ == &e && music_.playing() && !e.paused;
 }
 
 }  // namespace plataforma

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <thread>
 #include <unordered_map>
 
+#include "platform/sdl/MidiMusic.h"
 #include "platform/services/Services.h"
 
 struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
 
 namespace plataforma {
 
@@ -39,7 +40,7 @@ class SdlSound : public Sound {
     struct Entry {
         QString file;
         Mix_Chunk* chunk = nullptr;
-        Mix_Music* music = nullptr;
+        std::unique_ptr<MidiMusic::Tune> music;
         int channel = -1;
         bool paused = false;
         bool rewound = true;
@@ -57,7 +58,8 @@ class SdlSound : public Sound {
     bool initialised_ = false;
     bool open_ = false;
     int channels_ = 0;
-    const Entry* musicOwner_ = nullptr;  // whose tune the mixer holds
+    MidiMusic music_;
+    const Entry* musicOwner_ = nullptr;  // whose tune the synthesiser holds
     std::unordered_map<const MMControl*, Entry> entries_;
 };
 

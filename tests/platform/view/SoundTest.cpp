@@ -1,11 +1,14 @@
 // The sound controls really sound: a wave and a MIDI tune rendered through SDL's disk
 // driver leave audible samples where each played; bad files and a missing device are silent.
+// The program's sound, loaded from the sound module, sounds the same; without the module it is
+// silent.
 
 #include <gtest/gtest.h>
 
 #include <SDL_mixer.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QThread>
 #include <QtEndian>
@@ -15,6 +18,7 @@
 
 #include "ViewTestSupport.h"
 #include "platform/model/MMControl.h"
+#include "platform/qt/LoadedSound.h"
 #include "platform/sdl/SdlSound.h"
 
 namespace {
@@ -173,6 +177,97 @@ TEST(Sound, AWaveAndAMidiTuneRenderAudibleSamples) {
     const double heard =
         static_cast<double>(last - first) * 2 / static_cast<double>(bytesPerSecond);
     EXPECT_NEAR(heard, 0.25, 0.03);
+}
+
+TEST(Sound, ATunePausesResumesEndsAndGivesWayToAnother) {
+    vistatest::InFreshFolder folder;
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    WriteChord(QStringLiteral("Uno.mid"));
+    WriteChord(QStringLiteral("Dos.mid"));
+    plataforma::SdlSound sound;
+    ASSERT_TRUE(sound.audible());
+    SoundServices s(sound);
+    SoundForm f(s.withSound, QStringLiteral("frmSonido"));
+
+    f.sonMusica.FileName = QStringLiteral("Uno.mid");
+    f.sonMusica.Command = QStringLiteral("Open");
+    f.sonMusica.Command = QStringLiteral("Play");
+    EXPECT_TRUE(sound.playing(f.sonMusica));
+    f.sonMusica.Command = QStringLiteral("Pause");
+    EXPECT_FALSE(sound.playing(f.sonMusica));
+    // Held, it stays held; Play goes on with it.
+    Settle(300);
+    EXPECT_FALSE(sound.playing(f.sonMusica));
+    f.sonMusica.Command = QStringLiteral("Play");
+    EXPECT_TRUE(sound.playing(f.sonMusica));
+
+    // Another control's tune takes the music over.
+    f.sonEfecto.FileName = QStringLiteral("Dos.mid");
+    f.sonEfecto.Command = QStringLiteral("Open");
+    f.sonEfecto.Command = QStringLiteral("Play");
+    EXPECT_TRUE(sound.playing(f.sonEfecto));
+    EXPECT_FALSE(sound.playing(f.sonMusica));
+
+    // Played once, the chord ends by itself (the player lets the piano's release ring out
+    // and then waits a little before it calls the tune done).
+    bool ended = false;
+    for (int i = 0; i < 160 && !ended; ++i) {
+        Settle(50);
+        ended = !sound.playing(f.sonEfecto);
+    }
+    EXPECT_TRUE(ended);
+    // And starts again from the top.
+    f.sonEfecto.Command = QStringLiteral("Play");
+    EXPECT_TRUE(sound.playing(f.sonEfecto));
+}
+
+TEST(Sound, TheModuleBesideTheProgramSoundsAndAMissingOneIsSilent) {
+    vistatest::InFreshFolder folder;
+    const QString out = folder.path() + QStringLiteral("/salida.raw");
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(out));
+    // Three program folders, each with the wave: the real module, a file that is no module,
+    // and no module at all. The current folder (the player's) holds no sound.
+    QDir here(folder.path());
+    for (const char* name : {"real", "roto", "falta"}) {
+        ASSERT_TRUE(here.mkdir(QString::fromLatin1(name)));
+        WriteTone(here.filePath(QString::fromLatin1(name) + QStringLiteral("/Prueba.wav")), 0.25);
+    }
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TILUK_SOUND_MODULE),
+                            here.filePath(QStringLiteral("real/tiluk_sonido.so"))));
+    QFile notAModule(here.filePath(QStringLiteral("roto/tiluk_sonido.so")));
+    ASSERT_TRUE(notAModule.open(QIODevice::WriteOnly));
+    notAModule.write("not a library");
+    notAModule.close();
+
+    for (const char* name : {"real", "roto", "falta"}) {
+        SCOPED_TRACE(name);
+        QFile::remove(out);
+        const bool real = std::string(name) == "real";
+        {
+            plataforma::LoadedSound sound(here.filePath(QString::fromLatin1(name)));
+            // The program begins the loading; a command loads it as well.
+            if (real) sound.begin();
+            EXPECT_EQ(sound.loaded(), real);
+            SoundServices s(sound);
+            SoundForm f(s.withSound, QStringLiteral("frmSonido"));
+            f.sonEfecto.FileName = QStringLiteral("Prueba.wav");
+            f.sonEfecto.Command = QStringLiteral("Open");
+            f.sonEfecto.Command = QStringLiteral("Play");
+            Settle(400);
+            sound.stop();
+            f.sonEfecto.Command = QStringLiteral("Play");
+        }
+        QFile f(out);
+        if (!real) {
+            EXPECT_FALSE(f.exists());
+            continue;
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray raw = f.readAll();
+        EXPECT_GT(Peak(Samples(raw, 0, raw.size())), 4000) << "the wave left no sound";
+    }
+    qputenv("SDL_AUDIODRIVER", "dummy");
 }
 
 TEST(Sound, BadFilesAndNoDeviceAreSilentAndHarmless) {
