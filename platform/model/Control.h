@@ -13,6 +13,7 @@ struct Font {
     QString Name = QStringLiteral("MS Sans Serif");
     double Size = 8.25;
     bool Bold = false;
+    bool operator==(const Font&) const = default;
 };
 
 // What every visible control carries. Positions and sizes are in twips, relative to the

@@ -8,14 +8,6 @@
 
 namespace plataforma {
 
-namespace {
-
-bool SameFont(const Font& a, const Font& b) {
-    return a.Name == b.Name && a.Size == b.Size && a.Bold == b.Bold;
-}
-
-}  // namespace
-
 void ControlView::syncColors(QWidget& w, QPalette::ColorRole text, QPalette::ColorRole background) {
     const Control& c = control_;
     if (applied_.colored && c.ForeColor == applied_.fore && c.BackColor == applied_.back) return;
@@ -56,7 +48,7 @@ void ControlView::syncCommon(QWidget& w, const QRect& geometry) {
         }
         applied_.pointer = c.MousePointer;
     }
-    if (first || !SameFont(c.Font, applied_.font)) {
+    if (first || c.Font != applied_.font) {
         w.setFont(ToQFont(c.Font));
         applied_.font = c.Font;
     }

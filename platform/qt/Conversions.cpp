@@ -21,6 +21,18 @@ QRect PixelRect(int left, int top, int width, int height) {
     return {x, y, Pixels(left + width) - x, Pixels(top + height) - y};
 }
 
+Qt::Alignment ToQtAlignment(Alignment a, Qt::Alignment vertical) {
+    switch (a) {
+        case Alignment::Right:
+            return Qt::AlignRight | vertical;
+        case Alignment::Center:
+            return Qt::AlignHCenter | vertical;
+        case Alignment::Left:
+            break;
+    }
+    return Qt::AlignLeft | vertical;
+}
+
 QColor ToQColor(Color c) {
     return QColor::fromRgb(0xFF000000U | (c & 0xFFFFFFU));
 }

@@ -7,6 +7,7 @@
 
 #include "platform/model/Color.h"
 #include "platform/model/Control.h"
+#include "platform/model/Controls.h"
 
 namespace plataforma {
 
@@ -19,6 +20,9 @@ int Pixels(int twips);
 QRect PixelRect(int left, int top, int width, int height);
 
 QColor ToQColor(Color c);
+
+// A text's alignment across its box, with the given alignment up and down.
+Qt::Alignment ToQtAlignment(Alignment a, Qt::Alignment vertical);
 
 // "MS Sans Serif" and "Arial" become Liberation Sans, "Courier New" Liberation Mono, "Times
 // New Roman" Liberation Serif; the size in points becomes pixels at 96 dpi (points * 4 / 3).

@@ -9,18 +9,6 @@ namespace plataforma {
 
 namespace {
 
-Qt::Alignment ToQtAlignment(Alignment a) {
-    switch (a) {
-        case Alignment::Right:
-            return Qt::AlignRight | Qt::AlignTop;
-        case Alignment::Center:
-            return Qt::AlignHCenter | Qt::AlignTop;
-        case Alignment::Left:
-            break;
-    }
-    return Qt::AlignLeft | Qt::AlignTop;
-}
-
 // The greyed text of a disabled label.
 constexpr Color kGrisInactivo = 0x808080;
 
@@ -45,7 +33,7 @@ void LabelView::sync() {
         applied_.caption = label_.Caption;
     }
     if (first || label_.Alignment != applied_.alignment) {
-        setAlignment(ToQtAlignment(label_.Alignment));
+        setAlignment(ToQtAlignment(label_.Alignment, Qt::AlignTop));
         applied_.alignment = label_.Alignment;
     }
     if (first || label_.Bordered != applied_.bordered) {
@@ -73,8 +61,7 @@ void LabelView::sync() {
 void LabelView::syncFit(const QRect& geometry) {
     const Font& f = label_.Font;
     if (!fit_.first && fit_.caption == label_.Caption && fit_.geometry == geometry &&
-        fit_.bordered == label_.Bordered && fit_.font.Name == f.Name && fit_.font.Size == f.Size &&
-        fit_.font.Bold == f.Bold) {
+        fit_.bordered == label_.Bordered && fit_.font == f) {
         return;
     }
     fit_.first = false;

@@ -20,8 +20,9 @@ void LoadedSound::load() {
     QLibrary module(QDir(folder_).filePath(QLatin1String(modulo_sonido::kArchivo)));
     if (!module.load()) return;
     const auto open = reinterpret_cast<modulo_sonido::Abrir>(module.resolve(modulo_sonido::kAbrir));
-    const auto stop = reinterpret_cast<Entry>(module.resolve(modulo_sonido::kParar));
-    const auto close = reinterpret_cast<Entry>(module.resolve(modulo_sonido::kCerrar));
+    const auto stop = reinterpret_cast<modulo_sonido::Parar>(module.resolve(modulo_sonido::kParar));
+    const auto close =
+        reinterpret_cast<modulo_sonido::Cerrar>(module.resolve(modulo_sonido::kCerrar));
     if (open == nullptr || stop == nullptr || close == nullptr) return;
     sound_ = open(folder_);
     stop_ = stop;

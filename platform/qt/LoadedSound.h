@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/services/Services.h"
+#include "platform/services/SoundModule.h"
 
 namespace plataforma {
 
@@ -30,7 +31,6 @@ class LoadedSound : public Sound {
     bool loaded();
 
   private:
-    using Entry = void (*)(Sound*);
     void load();
     void ready();
 
@@ -38,8 +38,8 @@ class LoadedSound : public Sound {
     bool begun_ = false;
     std::thread loading_;
     Sound* sound_ = nullptr;
-    Entry stop_ = nullptr;
-    Entry close_ = nullptr;
+    modulo_sonido::Parar stop_ = nullptr;
+    modulo_sonido::Cerrar close_ = nullptr;
 };
 
 }  // namespace plataforma

@@ -31,6 +31,10 @@ FormView* OwnerWindow() {
     return nullptr;
 }
 
+void HandBackKeys(QWidget* owner) {
+    if (owner != nullptr && owner->isVisible()) owner->window()->activateWindow();
+}
+
 QWidget* RootWindow(QWidget* window) {
     if (window == nullptr) return nullptr;
     window = window->window();

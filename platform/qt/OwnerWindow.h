@@ -12,6 +12,10 @@ class FormView;
 // counts it as the one in front. Null when no game window is on show.
 FormView* OwnerWindow();
 
+// Gives the keys and menu shortcuts back to the window a dialog belonged to, once the dialog
+// has closed, as a window manager would; nothing when that window is gone or hidden.
+void HandBackKeys(QWidget* owner);
+
 // The window at the root of a chain of owners: the main window the fixed places count from.
 QWidget* RootWindow(QWidget* window);
 

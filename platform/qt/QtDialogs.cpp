@@ -34,8 +34,7 @@ int QtDialogs::messageBox(const QString& text, Buttons buttons, const QString& t
             break;
     }
     const int result = box.exec();
-    // The window that asked gets the keys again, with or without a window manager.
-    if (owner != nullptr) owner->activateWindow();
+    HandBackKeys(owner);
     switch (result) {
         case QMessageBox::Ok:
             return Ok;

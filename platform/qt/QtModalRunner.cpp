@@ -4,6 +4,7 @@
 
 #include "platform/model/Form.h"
 #include "platform/qt/FormView.h"
+#include "platform/qt/OwnerWindow.h"
 #include "platform/qt/QtDisplay.h"
 
 namespace plataforma {
@@ -21,9 +22,7 @@ void QtModalRunner::run(Form& form) {
         if (v->exec() == -1) break;  // already running modally further up
     }
     display_.syncAll();
-    // The window behind takes the keys and its menu shortcuts again, as a window manager
-    // would hand them back.
-    if (!owner.isNull() && owner->isVisible()) owner->window()->activateWindow();
+    HandBackKeys(owner);
 }
 
 }  // namespace plataforma

@@ -28,9 +28,7 @@ bool QtPrinting::choosePrinter() {
     QWidget* owner = OwnerWindow();
     QPrintDialog dialog(&printer(), owner);
     const bool chosen = dialog.exec() == QDialog::Accepted;
-    // The window that printed gets the keys again (the diploma's arrows), with or without a
-    // window manager.
-    if (owner != nullptr) owner->activateWindow();
+    HandBackKeys(owner);  // the diploma's arrows keep working after a print
     return chosen;
 }
 

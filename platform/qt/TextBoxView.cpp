@@ -46,9 +46,7 @@ void TextBoxView::sync() {
         applied_.locked = box_.Locked;
     }
     if (first || box_.Alignment != applied_.alignment) {
-        setAlignment(box_.Alignment == Alignment::Center  ? Qt::AlignCenter
-                     : box_.Alignment == Alignment::Right ? Qt::AlignRight | Qt::AlignVCenter
-                                                          : Qt::AlignLeft | Qt::AlignVCenter);
+        setAlignment(ToQtAlignment(box_.Alignment, Qt::AlignVCenter));
         applied_.alignment = box_.Alignment;
     }
     syncColors(*this, QPalette::Text, QPalette::Base);

@@ -97,14 +97,12 @@ void SdlSound::open(MMControl& control, Entry& e) {
     if ((e.chunk != nullptr || e.music != nullptr) && e.file == control.FileName) return;
     close(e);
     e.file = control.FileName;
-    const QByteArray path = control.FileName.isEmpty()
-                                ? QByteArray()
-                                : QFile::encodeName(RutaPrograma(control.FileName));
-    if (path.isEmpty()) return;
+    const QString file = RutaPrograma(control.FileName);
+    if (file.isEmpty()) return;
     if (IsTune(control.FileName)) {
-        e.music = music_.load(RutaPrograma(control.FileName));
+        e.music = music_.load(file);
     } else {
-        e.chunk = Mix_LoadWAV(path.constData());
+        e.chunk = Mix_LoadWAV(QFile::encodeName(file).constData());
         if (e.chunk != nullptr && e.channel < 0) {
             e.channel = channels_++;
             Mix_AllocateChannels(channels_);
