@@ -51,21 +51,26 @@ void FichaAyuda(plataforma::PictureBox& p, int left, int top) {
     p.Visible = true;
 }
 
-void BotónAceptar(plataforma::CommandButton& b, plataforma::Shape& marco, int left, int top) {
-    marco.Move(left - 90, top - 60, 1605, 525);
+void BotónVerde(plataforma::CommandButton& b, plataforma::Shape& marco, const QString& caption,
+                int left, int top, int width) {
+    marco.Move(left - 90, top - 60, width + 180, 525);
     marco.Outline = plataforma::Shape::Form::RoundedRectangle;
     marco.Filled = true;
     marco.FillColor = kVerdeBotón;
     marco.BorderColor = kVerdeBotón;
     marco.Visible = true;
-    b.Move(left, top, 1425, 405);
-    b.Caption = QStringLiteral("ACEPTAR");
+    b.Move(left, top, width, 405);
+    b.Caption = caption;
     b.Font = {QStringLiteral("Arial"), 9, true};
     b.BackColor = kVerdeBotón;
-    b.Default = true;
-    b.Cancel = true;
     b.Visible = true;
     b.Enabled = true;
+}
+
+void BotónAceptar(plataforma::CommandButton& b, plataforma::Shape& marco, int left, int top) {
+    BotónVerde(b, marco, QStringLiteral("ACEPTAR"), left, top, 1425);
+    b.Default = true;
+    b.Cancel = true;
 }
 
 }  // namespace juego

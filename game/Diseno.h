@@ -37,6 +37,11 @@ void Ficha(plataforma::PictureBox& p, int left, int top, bool visible);
 // The small picture of the rules page and the about screen, 615 x 960: Tiluk wondering.
 void FichaAyuda(plataforma::PictureBox& p, int left, int top);
 
+// A green button in Arial 9 bold on its green rounded frame, which stands 90 twips to the
+// left of the button and 60 above it, and is 180 wider and 120 higher.
+void BotónVerde(plataforma::CommandButton& b, plataforma::Shape& marco, const QString& caption,
+                int left, int top, int width);
+
 // The green "ACEPTAR" button of the dialogs, default and cancel at once, on its rounded frame.
 void BotónAceptar(plataforma::CommandButton& b, plataforma::Shape& marco, int left, int top);
 

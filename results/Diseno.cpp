@@ -22,22 +22,6 @@ void AltoExterior(plataforma::Form& f, int alto) {
     f.ClientHeight = alto - kMarcoVentana;
 }
 
-void BotónVerde(plataforma::CommandButton& b, plataforma::Shape& marco, const QString& caption,
-                int left, int top, int width) {
-    marco.Move(left - 90, top - 60, width + 180, 525);
-    marco.Outline = plataforma::Shape::Form::RoundedRectangle;
-    marco.Filled = true;
-    marco.FillColor = juego::kVerdeBotón;
-    marco.BorderColor = juego::kVerdeBotón;
-    marco.Visible = true;
-    b.Move(left, top, width, 405);
-    b.Caption = caption;
-    b.Font = {QStringLiteral("Arial"), 9, true};
-    b.BackColor = juego::kVerdeBotón;
-    b.Visible = true;
-    b.Enabled = true;
-}
-
 void Celdas(Columna& celdas, int left, int width) {
     for (int k = 1; k <= Columna::Count; ++k)
         Celda(celdas[k], left, 2040 + kPasoFila * (k - 1), width);

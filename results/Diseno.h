@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "game/Diseno.h"
 #include "platform/model/ControlArray.h"
 #include "platform/model/Controls.h"
 #include "platform/model/Form.h"
@@ -19,10 +20,8 @@ inline constexpr int kMarcoVentana = 405;
 // Sets the whole window's height, title bar and border included.
 void AltoExterior(plataforma::Form& f, int alto);
 
-// A green button in Arial 9 bold on its green rounded frame, which stands 90 twips to the
-// left of the button and 60 above it, and is 180 wider and 120 higher.
-void BotónVerde(plataforma::CommandButton& b, plataforma::Shape& marco, const QString& caption,
-                int left, int top, int width);
+using juego::BotónAceptar;
+using juego::BotónVerde;
 
 // A column of the board or the list: a cell for each of its ten rows.
 using Columna = plataforma::ControlArray<plataforma::Label, 10>;

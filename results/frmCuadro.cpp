@@ -51,9 +51,7 @@ void frmCuadro::Design() {
     Celdas(lblPlenos, 5040, 1215);
     Celdas(lblTiempo, 6570, 1635);
     Celdas(lblFecha, 8520, 1575);
-    BotónVerde(cmdAceptar, shpAceptar, QStringLiteral("ACEPTAR"), 2820, 2130, 1425);
-    cmdAceptar.Default = true;
-    cmdAceptar.Cancel = true;
+    BotónAceptar(cmdAceptar, shpAceptar, 2820, 2130);
     BotónVerde(cmdRestablecer, shpRestablecer, QStringLiteral("RESTABLECER"), 4680, 2130, 1485);
     BotónVerde(cmdImprimir, shpImprimir, QStringLiteral("IMPRIMIR"), 6600, 2130, 1425);
     Figura(Picture1, 780, 270);

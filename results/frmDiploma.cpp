@@ -43,9 +43,7 @@ void frmDiploma::Design() {
     BackColor = plataforma::colores::Blanco;
     Picture = plataforma::ArtPicture(QStringLiteral("diplomaFondo.png"));
     KeyPreview = true;
-    BotónVerde(cmdAceptar, shpAceptar, QStringLiteral("ACEPTAR"), 3690, 7440, 1425);
-    cmdAceptar.Default = true;
-    cmdAceptar.Cancel = true;
+    BotónAceptar(cmdAceptar, shpAceptar, 3690, 7440);
     BotónVerde(cmdImprimir, shpImprimir, QStringLiteral("IMPRIMIR"), 6510, 7440, 1425);
     Casilla(Text6, 2010, 3330, 7605, 13.5);
     Text6.Font.Name = QStringLiteral("MS Sans Serif");

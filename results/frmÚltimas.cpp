@@ -40,9 +40,7 @@ void frmÚltimas::Design() {
     Celdas(lblModo, 5520, 2595);
     Celdas(lblTiempo, 8220, 1440);
     Celdas(lblFecha, 9750, 1575);
-    BotónVerde(cmdAceptar, shpAceptar, QStringLiteral("ACEPTAR"), 3630, 2130, 1425);
-    cmdAceptar.Default = true;
-    cmdAceptar.Cancel = true;
+    BotónAceptar(cmdAceptar, shpAceptar, 3630, 2130);
     BotónVerde(cmdImprimir, shpImprimir, QStringLiteral("IMPRIMIR"), 6270, 2130, 1425);
     Figura(Picture1, 90, 360);
     Figura(Picture2, 10680, 360);
