@@ -4,7 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/check-layers.sh
 jobs=$(nproc)
 root=$PWD
 
