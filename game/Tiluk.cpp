@@ -321,8 +321,6 @@ void Tiluk::ErrorDeArchivo(registros::OperaciónAtrapada operación) {
     lblMensajeError.Visible = true;
     if (registros::ErrorAlFrente(operación)) lblMensajeError.ZOrder();
     fSalirError = true;
-    if (operación == registros::OperaciónAtrapada::GuardarPartida) p_.frmGuardar.Unload();
-    if (operación == registros::OperaciónAtrapada::ReanudarPartida) p_.frmReanudar.Unload();
 }
 
 void Tiluk::ElegirModo(const ModoJuego& m) {

@@ -224,8 +224,8 @@ class Tiluk : public plataforma::Form {
     void cmdDravolinta_Click();
 
     // The road of every trapped failure of a data file: the error label shows (in front of
-    // the other controls where the operation asks for it), the save dialog closes when it was
-    // saving, and the word clock will end the program. The caller runs nothing after it.
+    // the other controls where the operation asks for it), and the word clock will end the
+    // program. The caller runs nothing after it.
     void ErrorDeArchivo(registros::OperaciónAtrapada operación);
 
     // Controls, back to front.

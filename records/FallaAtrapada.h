@@ -9,7 +9,7 @@ enum class OperaciónAtrapada {
     GuardarÚltima,       // recording a finished game in "Part.rnd"
     ComprobarEscritura,  // the write test at word 8
     EscribirVel,         // the probe written at the splash
-    GuardarPartida,      // saving a game: the save dialog closes too
+    GuardarPartida,      // saving a game
     CargarCuadro,        // loading the honour-board screen
     CargarÚltimas,       // loading the last-games screen
     // Two roads that count on their files: rather than end the program abruptly, a failure

@@ -113,6 +113,7 @@ void frmGuardar::cmdGuardar_Click() {
     if (!Grabar()) {
         t.Contraseña.clear();
         t.ErrorDeArchivo(registros::OperaciónAtrapada::GuardarPartida);
+        Unload();  // a failed save closes the dialog too
         return;
     }
     t.Contraseña.clear();

@@ -196,6 +196,7 @@ void frmReanudar::cmdReanudar_Click() {
     }
     if (!registros::QuitarGuardada(p_.Búferes.PartidaGuardada, Selección, último)) {
         t.ErrorDeArchivo(registros::OperaciónAtrapada::ReanudarPartida);
+        Unload();
         return;
     }
     --último;
