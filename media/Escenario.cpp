@@ -8,6 +8,7 @@
 
 #include "media/Azar.h"
 #include "media/Cielo.h"
+#include "media/Fondos.h"
 #include "media/Paisaje.h"
 
 namespace medios {
@@ -90,12 +91,6 @@ void Velo(QPainter& p, int alto, const QColor& color, double opacidad) {
     p.restore();
 }
 
-QImage Lienzo(int alto) {
-    QImage i(kAncho, alto, QImage::Format_ARGB32_Premultiplied);
-    i.fill(Qt::white);
-    return i;
-}
-
 void Rellenar(QPainter& p, const QPainterPath& forma, const QColor& arriba, const QColor& abajo) {
     const QRectF caja = forma.boundingRect();
     QLinearGradient g(caja.topLeft(), caja.bottomLeft());
@@ -175,7 +170,7 @@ void Pajaros(QPainter& p, QPointF desde, int cuantos, double tam, const QColor& 
 // 2, words 1 to 5: a spring morning over a green valley.
 QImage Manana() {
     const int alto = 360;
-    QImage i = Lienzo(alto);
+    QImage i = Lienzo(kAncho, alto, Qt::white);
     QPainter p(&i);
     p.setRenderHint(QPainter::Antialiasing, true);
     Azar azar(2);
@@ -220,7 +215,7 @@ QImage Manana() {
 // 3, words 6 to 10: snowy peaks, a pine forest and a lake fed by a waterfall.
 QImage Montana() {
     const int alto = 360;
-    QImage i = Lienzo(alto);
+    QImage i = Lienzo(kAncho, alto, Qt::white);
     QPainter p(&i);
     p.setRenderHint(QPainter::Antialiasing, true);
     Azar azar(3);
@@ -279,7 +274,7 @@ QImage Montana() {
 // 4, words 11 to 15: a canyon of red rock under a hot sky.
 QImage Canon() {
     const int alto = 361;
-    QImage i = Lienzo(alto);
+    QImage i = Lienzo(kAncho, alto, Qt::white);
     QPainter p(&i);
     p.setRenderHint(QPainter::Antialiasing, true);
     Azar azar(4);
@@ -324,7 +319,7 @@ QImage Canon() {
 // 1, words 16 to 20: chalk cliffs over the sea, a lighthouse and a sail.
 QImage Mar() {
     const int alto = 360;
-    QImage i = Lienzo(alto);
+    QImage i = Lienzo(kAncho, alto, Qt::white);
     QPainter p(&i);
     p.setRenderHint(QPainter::Antialiasing, true);
     Azar azar(1);
@@ -390,7 +385,7 @@ QImage Mar() {
 // 5, words 21 to 25: sunset behind violet mountains.
 QImage Atardecer() {
     const int alto = 360;
-    QImage i = Lienzo(alto);
+    QImage i = Lienzo(kAncho, alto, Qt::white);
     QPainter p(&i);
     p.setRenderHint(QPainter::Antialiasing, true);
     Azar azar(5);
@@ -427,7 +422,7 @@ QImage Atardecer() {
 // 6, words 26 to 30: a moonlit night, the last stretch.
 QImage Noche() {
     const int alto = 361;
-    QImage i = Lienzo(alto);
+    QImage i = Lienzo(kAncho, alto, Qt::white);
     QPainter p(&i);
     p.setRenderHint(QPainter::Antialiasing, true);
     Azar azar(6);

@@ -5,6 +5,7 @@
 
 #include "media/Adornos.h"
 #include "media/Cielo.h"
+#include "media/Fondos.h"
 #include "media/Personaje.h"
 
 namespace medios {
@@ -19,12 +20,6 @@ constexpr int kAbajoAncho = 212, kAbajoAlto = 223;
 constexpr int kSueloVentana = 532;
 // On the ledge his soles cover the bottom row of the picture, which sits right on the grass.
 constexpr double kPisa = 0.3;
-
-QImage Lienzo(int ancho, int alto) {
-    QImage i(ancho, alto, QImage::Format_ARGB32_Premultiplied);
-    i.fill(kCielo);
-    return i;
-}
 
 // The hip that puts the lowest shoe on row `suelo`.
 QPointF SobreElSuelo(const Pose& pose, double x, double suelo, double escala = 1.0) {
@@ -59,7 +54,7 @@ Pose DePie() {
 
 // 1: standing, waiting for the next letter.
 QImage Tiluk1() {
-    QImage i = Lienzo(kAncho, kAlto);
+    QImage i = Lienzo(kAncho, kAlto, kCielo);
     QPainter p(&i);
     const Pose pose = DePie();
     DibujarTiluk(p, pose, ContraLaPlaca(pose, kAlto - kPisa));
@@ -68,7 +63,7 @@ QImage Tiluk1() {
 
 // 2 and 3: shoved from the left, stumbling towards the edge (they alternate).
 QImage Tiluk2() {
-    QImage i = Lienzo(kAncho, kAlto);
+    QImage i = Lienzo(kAncho, kAlto, kCielo);
     QPainter p(&i);
     Pose pose;
     pose.giro = 9;
@@ -91,7 +86,7 @@ QImage Tiluk2() {
 }
 
 QImage Tiluk3() {
-    QImage i = Lienzo(kAncho, kAlto);
+    QImage i = Lienzo(kAncho, kAlto, kCielo);
     QPainter p(&i);
     Pose pose;
     pose.giro = 13;
@@ -116,7 +111,7 @@ QImage Tiluk3() {
 // 5: at the edge, leaning back and flailing for balance (8 pixels shorter: the box sits lower).
 QImage Tiluk5() {
     const int alto = kAlto - 8;
-    QImage i = Lienzo(kAncho, alto);
+    QImage i = Lienzo(kAncho, alto, kCielo);
     QPainter p(&i);
     Pose pose;
     pose.giro = 4;
@@ -143,7 +138,7 @@ QImage Tiluk5() {
 
 // 6: over the edge, toppling to the right.
 QImage Tiluk6() {
-    QImage i = Lienzo(kAncho, kAlto);
+    QImage i = Lienzo(kAncho, kAlto, kCielo);
     QPainter p(&i);
     Pose pose;
     pose.giro = 20;
@@ -169,7 +164,7 @@ QImage Tiluk6() {
 
 // 9 and 10: the jump of a word solved without a failure: crouch, then up in the air.
 QImage Tiluk9() {
-    QImage i = Lienzo(kAncho, kAlto);
+    QImage i = Lienzo(kAncho, kAlto, kCielo);
     QPainter p(&i);
     Pose pose;
     pose.piernaIzq = PiernaHacia(-1, {-13, 27});
@@ -189,7 +184,7 @@ QImage Tiluk9() {
 }
 
 QImage Tiluk10() {
-    QImage i = Lienzo(kAncho, kAlto);
+    QImage i = Lienzo(kAncho, kAlto, kCielo);
     QPainter p(&i);
     Pose pose;
     pose.brazoIzq = {-150, -172};
@@ -215,7 +210,7 @@ QImage Tiluk10() {
 // 11 and 12: anguish at the sixth failure (two pixels taller: the box sits higher).
 QImage Tiluk11() {
     const int alto = kAlto + 2;
-    QImage i = Lienzo(kAncho, alto);
+    QImage i = Lienzo(kAncho, alto, kCielo);
     QPainter p(&i);
     Pose pose;
     pose.brazosDelante = true;
@@ -239,7 +234,7 @@ QImage Tiluk11() {
 
 QImage Tiluk12() {
     const int alto = kAlto + 2;
-    QImage i = Lienzo(kAncho, alto);
+    QImage i = Lienzo(kAncho, alto, kCielo);
     QPainter p(&i);
     Pose pose;
     pose.giro = -2;
@@ -276,7 +271,7 @@ Pose EnfadadoDePie() {
 
 // 14: angry, fists on his hips: the time-out, and again as he goes.
 QImage Tiluk14() {
-    QImage i = Lienzo(kAncho, kAlto);
+    QImage i = Lienzo(kAncho, kAlto, kCielo);
     QPainter p(&i);
     const Pose pose = EnfadadoDePie();
     const QPointF cadera = ContraLaPlaca(pose, kAlto - kPisa);
@@ -294,7 +289,7 @@ double Suelo(int arriba) {
 
 // 8: the landing, flat on his back in a cloud of dust.
 QImage Tiluk8() {
-    QImage i = Lienzo(kAbajoAncho, kAbajoAlto);
+    QImage i = Lienzo(kAbajoAncho, kAbajoAlto, kCielo);
     QPainter p(&i);
     const double suelo = Suelo(354);
     Pose pose;
@@ -328,7 +323,7 @@ QImage Tiluk8() {
 
 // 13: lying dazed with stars over his head.
 QImage Tiluk13() {
-    QImage i = Lienzo(kAbajoAncho, kAbajoAlto);
+    QImage i = Lienzo(kAbajoAncho, kAbajoAlto, kCielo);
     QPainter p(&i);
     const double suelo = Suelo(361);
     Pose pose;
@@ -362,7 +357,7 @@ QImage Tiluk13() {
 
 // 15: sitting up, rubbing the bump (he sits low in the window: a little smaller).
 QImage Tiluk15() {
-    QImage i = Lienzo(kAbajoAncho, kAbajoAlto);
+    QImage i = Lienzo(kAbajoAncho, kAbajoAlto, kCielo);
     QPainter p(&i);
     constexpr double escala = 0.8;
     Pose pose;
@@ -387,7 +382,7 @@ QImage Tiluk15() {
 
 // 16: stamping with rage, fists up.
 QImage Tiluk16() {
-    QImage i = Lienzo(kAbajoAncho, kAbajoAlto);
+    QImage i = Lienzo(kAbajoAncho, kAbajoAlto, kCielo);
     QPainter p(&i);
     const double suelo = Suelo(361);
     Pose pose = EnfadadoDePie();
@@ -416,7 +411,7 @@ QImage Tiluk16() {
 
 // 17: off he goes, nose in the air.
 QImage Tiluk17() {
-    QImage i = Lienzo(kAbajoAncho, kAbajoAlto);
+    QImage i = Lienzo(kAbajoAncho, kAbajoAlto, kCielo);
     QPainter p(&i);
     const double suelo = Suelo(361);
     Pose pose;
@@ -449,7 +444,7 @@ std::vector<Imagen> FotogramasDeTiluk() {
 }
 
 QImage TilukCayendo() {
-    QImage i = Lienzo(157, 172);
+    QImage i = Lienzo(157, 172, kCielo);
     QPainter p(&i);
     Pose pose;
     pose.giro = 168;
@@ -474,7 +469,7 @@ QImage TilukCayendo() {
 }
 
 QImage TilukSaludando() {
-    QImage i = Lienzo(kAncho, kAlto);
+    QImage i = Lienzo(kAncho, kAlto, kCielo);
     QPainter p(&i);
     Pose pose = DePie();
     pose.brazoDer = {118, 158};
