@@ -5,7 +5,6 @@
 
 #include "game/Frases.h"
 #include "platform/model/NumeroTexto.h"
-#include "tests/harness/TextoLegible.h"
 
 namespace {
 

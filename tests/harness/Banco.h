@@ -7,7 +7,6 @@
 
 #include "game/Programa.h"
 #include "tests/harness/Servicios.h"
-#include "tests/harness/TextoLegible.h"
 
 namespace prueba {
 
