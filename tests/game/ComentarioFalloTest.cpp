@@ -66,6 +66,8 @@ TEST_F(ComentarioFalloTest, TheAnguishTableNamesTheWildcardsAndTheFalls) {
         {0, 0, 2, true, "¡VOSOTROS A LO VUESTRO!"},
         {0, 0, 14, false, "¡VAMOS, QUE ES FÁCIL, LUIS!"},
         {0, 0, 16, true, "VOSOTROS MISMOS."},
+        {0, 0, 10, false, "¡ESTATE AL LORO!"},
+        {0, 0, 10, true, "¡ESTAD AL LORO!"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.línea);
@@ -86,8 +88,8 @@ TEST_F(ComentarioFalloTest, TheFallRemarkGoesByWordThenWastedWildcardsThenTheTab
         const char* línea;
     } casos[] = {
         {1, 5, 1, false, "ASÍ QUE EXPERIMENTANDO, ¿EH?"},
-        {2, 0, 1, false, "CON QUE DE CACHONDEO, ¿EH?"},
-        {4, 3, 1, true, "CON QUE DE CACHONDEO, ¿EH?"},
+        {2, 0, 1, false, "CONQUE DE CACHONDEO, ¿EH?"},
+        {4, 3, 1, true, "CONQUE DE CACHONDEO, ¿EH?"},
         {28, 0, 1, false, "ES UNA PENA, CON SÓLO TRES PALABRAS..."},
         {29, 9, 1, false, "¡DOS PALABRAS, DOS PALABRAS, DOS PALABRAS...!"},
         {30, 0, 1, false, "¡CON LA MIEL EN LOS LABIOS! BUENO, OTRA VEZ SERÁ."},
