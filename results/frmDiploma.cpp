@@ -21,7 +21,7 @@ void Casilla(TextBox& t, int left, int top, int width, double puntos) {
     t.Move(left, top, width, 525);
     t.Font = {QStringLiteral("Times New Roman"), puntos, true};
     t.ForeColor = plataforma::colores::Blanco;
-    t.BackColor = juego::kAzulOscuro;
+    t.BackColor = plataforma::colores::Marino;
     t.Alignment = plataforma::Alignment::Center;
     t.Locked = true;
     t.Text.clear();
