@@ -94,11 +94,11 @@ void frmCuadro::CargarCuadro(const FilaCuadro& fila) {
     for (Fila = 1; Fila <= fila.cuenta; ++Fila) {
         AñadirFila();
         if (!B.Leer(Fila, R)) return falla();
-        lblTiluks[Fila].Caption = registros::Texto(R.puntos).trimmed();
-        lblNombre[Fila].Caption = registros::Texto(R.Nombre).trimmed();
-        lblPlenos[Fila].Caption = registros::Texto(R.plenos).trimmed();
-        lblTiempo[Fila].Caption = registros::Texto(R.Tiempo).trimmed();
-        lblFecha[Fila].Caption = registros::Texto(R.Fecha).trimmed();
+        lblTiluks[Fila].Caption = registros::SinBlancos(registros::Texto(R.puntos));
+        lblNombre[Fila].Caption = registros::SinBlancos(registros::Texto(R.Nombre));
+        lblPlenos[Fila].Caption = registros::SinBlancos(registros::Texto(R.plenos));
+        lblTiempo[Fila].Caption = registros::SinBlancos(registros::Texto(R.Tiempo));
+        lblFecha[Fila].Caption = registros::SinBlancos(registros::Texto(R.Fecha));
     }
     B.Cerrar();
     if (fila.cuenta == kPlazas) {
