@@ -203,9 +203,10 @@ void Tiluk::Design() {
     lblTiempo.Bordered = true;
     Rótulo(Label8, 9660, 660, 585, 435, {}, kArial21, c::Negro, kVerde);
     Rótulo(lblNombre, 9630, 1260, 2325, 405, {}, kSans135, c::Blanco, c::Marino, Alignment::Center);
+    // Tiluk's cry and his fall remark: white boxes, hidden until he has something to say.
     Rótulo(lblComentAngus, 9330, 1770, 2535, 705, {}, kSans975, c::Rojo, c::Blanco,
            Alignment::Center);
-    lblComentAngus.Transparent = true;
+    lblComentAngus.Visible = false;
 
     Rótulo(lblTeclado, 8520, 5250, 3405, 2805, {}, kSans12, c::Negro, kAmarilloAviso);
     lblTeclado.Bordered = true;
@@ -244,7 +245,7 @@ void Tiluk::Design() {
     Picture1.Visible = false;
     Rótulo(lblComentCaída, 9180, 4380, 2595, 1275, {}, kSans975, c::Negro, c::Blanco,
            Alignment::Center);
-    lblComentCaída.Transparent = true;
+    lblComentCaída.Visible = false;
     Picture5.Move(9300, 1230, 2355, 2580);
     Picture5.SetPicture(ArtPicture(QStringLiteral("Picture5.png")));
     Picture5.BackColor = c::Blanco;

@@ -147,7 +147,8 @@ TEST_F(ComentarioFalloTest, TheSixthFailureShowsTheCryInItsLabel) {
     EXPECT_EQ(t().picTiluk.ToolTipText, QStringLiteral("¡SOCORRO!"));
 }
 
-TEST_F(ComentarioFalloTest, TheCommentLabelsUseTheirBoldTextSizes) {
+// Tiluk's three kinds of line stand on white labels of their own, not on the sky.
+TEST_F(ComentarioFalloTest, TheCommentLabelsAreWhiteWithTheirBoldTextSizes) {
     // The longest cry, with a name of fourteen letters, takes three lines of the 9.75-point
     // text: the label holds no more.
     const struct {
@@ -158,6 +159,9 @@ TEST_F(ComentarioFalloTest, TheCommentLabelsUseTheirBoldTextSizes) {
         SCOPED_TRACE(c.etiqueta.Name.toStdString());
         EXPECT_EQ(c.etiqueta.Font.Size, c.tamaño);
         EXPECT_TRUE(c.etiqueta.Font.Bold);
+        EXPECT_FALSE(c.etiqueta.Transparent);
+        EXPECT_EQ(c.etiqueta.BackColor, plataforma::colores::Blanco);
+        EXPECT_FALSE(c.etiqueta.Visible) << "no empty white box before he speaks";
     }
 }
 
