@@ -101,6 +101,27 @@ TEST_F(ArranqueTest, TheMainWindowKeepsItsLayout) {
     EXPECT_EQ(t.picFondo[5].Height, 5400);
 }
 
+// No label runs past the window's edges: the clock, the name and the keyboard's panel end at
+// its right edge, with their borders and centred texts whole.
+TEST_F(ArranqueTest, EveryLabelOfTheMainWindowStandsInsideIt) {
+    instalar();
+    iniciar();
+    const auto& t = p->Tiluk;
+    int medidas = 0;
+    for (const plataforma::Control* c : t.Controls) {
+        if (c->kind() != plataforma::Control::Kind::Label) continue;
+        SCOPED_TRACE(c->Name.toStdString() + std::to_string(c->Index));
+        EXPECT_GE(c->Left, 0);
+        EXPECT_GE(c->Top, 0);
+        EXPECT_LE(c->Left + c->Width, t.ClientWidth);
+        EXPECT_LE(c->Top + c->Height, t.ClientHeight);
+        ++medidas;
+    }
+    EXPECT_GT(medidas, 70);
+    EXPECT_EQ(t.lblNombre.Left + t.lblNombre.Width, t.ClientWidth);
+    EXPECT_EQ(t.lblTiempo.Left + t.lblTiempo.Width, t.ClientWidth);
+}
+
 TEST_F(ArranqueTest, TheMenusCarryTheirCaptionsShortcutsAndSeparators) {
     instalar();
     iniciar();
