@@ -1,6 +1,7 @@
 #include "records/Reanudable.h"
 
 #include "records/Campos.h"
+#include "records/Modos.h"
 
 namespace registros {
 
@@ -8,22 +9,6 @@ namespace {
 
 bool Entre(std::int32_t v, std::int32_t desde, std::int32_t hasta) {
     return v >= desde && v <= hasta;
-}
-
-// Whether the word of that number is drawn in Spanish in that mode.
-bool PalabraCastellana(const PartidaLeída& g) {
-    switch (g.Modo) {
-        case 1:
-            return g.NúmPalabra <= 15;
-        case 2:
-            return g.NúmPalabra > 15;
-        case 3:
-            return true;
-        case 4:
-            return false;
-        default:
-            return g.Alter == 1;
-    }
 }
 
 }  // namespace
@@ -40,12 +25,14 @@ std::int16_t PosiciónGuardada(std::int32_t posición) {
 
 bool PartidaJugable(const RegGuardada& r) {
     const PartidaLeída g = LeerNúmeros(r);
-    if (!Entre(g.NúmPalabra, 3, 30) || !Entre(g.Modo, 1, 5)) return false;
-    if (!Entre(g.Tiempo, 1, 4) && g.Tiempo != 60) return false;
+    const Modo* modo = DatosDeModo(g.Modo);
+    if (!Entre(g.NúmPalabra, 3, 30) || !modo) return false;
+    if (!DatosDeTiempo(g.Tiempo)) return false;
     if (!Entre(g.Alter, g.Modo == 5 ? 1 : 0, 2)) return false;
     if (!Entre(g.puntos, 0, 450) || !Entre(g.plenos, 0, g.NúmPalabra - 1)) return false;
     if (!Entre(g.comodines, 0, 10)) return false;
-    return Entre(PalabraCastellana(g) ? g.Aleator : g.Alea, 1, 4000);
+    const bool castellana = PalabraCastellana(modo->idioma, g.NúmPalabra, g.Alter);
+    return Entre(castellana ? g.Aleator : g.Alea, 1, 4000);
 }
 
 }  // namespace registros
