@@ -97,15 +97,9 @@ void Tiluk::Empujador() {
         BloquearPorEnfado();
         return;
     }
-    for (MenuItem* m :
-         {&mnuCasteInglés, &mnuIngléscaste, &mnuCastellano, &mnuInglés, &mnuCasteInglésAlter}) {
-        m->Enabled = true;
-    }
     tmrTiempo.Enabled = false;
-    for (MenuItem* m : {&mnuNuevo, &mnuIndefinido, &mnuUnMinuto, &mnuDosMinutos, &mnuTresMinutos,
-                        &mnuCuatroMinutos}) {
-        m->Enabled = true;
-    }
+    mnuNuevo.Enabled = true;
+    HabilitarModoYTiempo(true);
     LeerÚltimo();
     if (último != 0) mnuReanudar.Enabled = true;
     mnuGuardar.Enabled = false;
@@ -139,11 +133,8 @@ void Tiluk::PartidaGanada() {
 }
 
 void Tiluk::BloquearPorEnfado() {
-    for (MenuItem* m :
-         {&mnuSonido, &mnuCasteInglésHonor, &mnuInglésCasteHonor, &mnuCasteHonor, &mnuInglésHonor,
-          &mnuCasteoInglésHonor, &mnuÚltimas, &mnuNormas, &mnuAcerca}) {
-        m->Enabled = false;
-    }
+    for (MenuItem* m : EntradasDeCuadro()) m->Enabled = false;
+    for (MenuItem* m : {&mnuSonido, &mnuÚltimas, &mnuNormas, &mnuAcerca}) m->Enabled = false;
     tmrTiempo.Enabled = false;
     Label5.Caption =
         QStringLiteral("La clave es ") + PalabraPunto + Traducción +

@@ -4,6 +4,7 @@
 #include "game/Programa.h"
 #include "game/Sonidos.h"
 #include "records/Archivos.h"
+#include "records/Modos.h"
 #include "results/Diseno.h"
 #include "results/Imprimir.h"
 

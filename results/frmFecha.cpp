@@ -5,7 +5,6 @@
 #include "game/Sonidos.h"
 #include "platform/services/Services.h"
 #include "platform/services/TimeText.h"
-#include "results/Cuadros.h"
 #include "results/Diseno.h"
 
 namespace resultados {
@@ -88,11 +87,6 @@ void frmFecha::Form_Load() {
     if (t.Sonido != 1) juego::Reproducir(sonConseguido, QStringLiteral("Conseg.wav"));
 }
 
-std::int16_t& frmFecha::Cuenta(int modo) {
-    std::int16_t* cuentas[] = {&UltCeI, &UltIyC, &UltCas, &UltIng, &UltCoI};
-    return *cuentas[modo - 1];
-}
-
 void frmFecha::MostrarEstrellas(bool visibles) {
     for (int i = 1; i <= 18; ++i) picEstrella[i].Visible = visibles;
 }
@@ -116,8 +110,7 @@ void frmFecha::Form_QueryUnload(std::int16_t& /*cancel*/, UnloadMode /*mode*/) {
     t.ModoHonor = t.Modo;
     FechaCua = txtFecha.Text;
     if (const auto texto = registros::TextoDeTiempo(t.Tiempo)) TiempoCua = *texto;
-    if (const auto* archivos = registros::ArchivosDelModo(t.Modo))
-        InsertarEnCuadro({t.Modo, *archivos, Cuenta(t.Modo)});
+    if (const auto fila = DelModo(t.Modo)) InsertarEnCuadro(*fila);
     tmrTimer1.Enabled = false;
     tmrTimer2.Enabled = false;
     p_.frmDiploma.ShowModal();

@@ -8,6 +8,7 @@
 #include "records/Campos.h"
 #include "records/Contadores.h"
 #include "records/Listas.h"
+#include "records/Modos.h"
 #include "records/Reanudable.h"
 #include "results/Diseno.h"
 
@@ -201,44 +202,8 @@ void frmReanudar::cmdReanudar_Click() {
     }
     --último;
     if (último == 0) t.mnuReanudar.Enabled = false;
-    switch (t.Modo) {
-        case 1:
-            t.mnuCasteInglés_Click();
-            break;
-        case 2:
-            t.mnuInglésCaste_Click();
-            break;
-        case 3:
-            t.mnuCastellano_Click();
-            break;
-        case 4:
-            t.mnuInglés_Click();
-            break;
-        case 5:
-            t.mnuCasteInglésAlter_Click();
-            break;
-        default:
-            break;
-    }
-    switch (t.Tiempo) {
-        case 1:
-            t.mnuUnMinuto_Click();
-            break;
-        case 2:
-            t.mnuDosMinutos_Click();
-            break;
-        case 3:
-            t.mnuTresMinutos_Click();
-            break;
-        case 4:
-            t.mnuCuatroMinutos_Click();
-            break;
-        case 60:
-            t.mnuIndefinido_Click();
-            break;
-        default:
-            break;
-    }
+    t.ElegirModo(t.Modo);
+    t.ElegirTiempo(t.Tiempo);
     t.NuevoReanudar();
     fReanudada = true;
     Unload();
