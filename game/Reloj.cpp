@@ -1,3 +1,4 @@
+#include "game/Programa.h"
 #include "game/Sonidos.h"
 #include "game/Tiluk.h"
 #include "platform/services/Services.h"
@@ -32,6 +33,9 @@ void Tiluk::tmrTiempo_Timer() {
         Empujador();
         GuardarÚltima();
         if (comodines > 0) lblComodín[1].Visible = true;
+        // A save dialog open over the window has no game left to save: it closes, and the
+        // player reads the line above.
+        p_.frmGuardar.Unload();
     }
 }
 

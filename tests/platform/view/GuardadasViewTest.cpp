@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -52,6 +53,62 @@ TEST(SavedGameDialogs, TheSaveDialogStartsInThePasswordAndTabsToItsRepeat) {
     p.Tiluk.mnuGuardar_Click();
     EXPECT_TRUE(visto);
     EXPECT_FALSE(p.frmGuardar.IsLoaded());
+}
+
+// A key as the keyboard sends it: to the widget that has the focus.
+void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, mods);
+}
+
+// The dark pixels of the band a few pixels inside a button's top edge, where the focus mark
+// runs: none on a green button without the focus.
+int MarkPixels(QWidget& button) {
+    const QImage image = button.grab().toImage();
+    int dark = 0;
+    for (int y = 2; y <= 5; ++y) {
+        for (int x = 6; x < image.width() - 6; ++x) dark += qGray(image.pixel(x, y)) < 64 ? 1 : 0;
+    }
+    return dark;
+}
+
+TEST(SavedGameDialogs, TheSaveDialogIsPlayedByKeysAloneAndShowsWhereTheFocusIs) {
+    vistatest::InFreshFolder folder;
+    ASSERT_TRUE(registros::EscribirContador(QStringLiteral("Ultimo.dat"), 0));
+    QtServices s;
+    Programa p(s.services);
+    p.Iniciar();
+    p.Tiluk.Show();
+    p.Tiluk.fSinPartida = false;
+    bool visto = false;
+    QTimer::singleShot(0, [&] {
+        auto& d = p.frmGuardar;
+        plataforma::FormView& v = vistatest::ShownView(s.display, d);
+        QWidget* guardar = v.widgetFor(d.cmdGuardar);
+        QWidget* cancelar = v.widgetFor(d.cmdCancelar);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("clave"));
+        Key(Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("clave"));
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), guardar);
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), cancelar);
+        EXPECT_EQ(d.ActiveControl, &d.cmdCancelar);
+        // The focus mark runs round the button that has the focus, and only that one.
+        EXPECT_GT(MarkPixels(*cancelar), 40);
+        EXPECT_EQ(MarkPixels(*guardar), 0);
+        Key(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), guardar);
+        EXPECT_GT(MarkPixels(*guardar), 40);
+        EXPECT_EQ(MarkPixels(*cancelar), 0);
+        Key(Qt::Key_Tab);
+        visto = true;
+        Key(Qt::Key_Return);  // CANCELAR has the focus: the dialog closes, nothing is saved
+    });
+    p.Tiluk.mnuGuardar_Click();
+    EXPECT_TRUE(visto);
+    EXPECT_FALSE(p.frmGuardar.IsLoaded());
+    EXPECT_FALSE(QFile::exists(QStringLiteral("Guardar.rnd")));
+    EXPECT_FALSE(p.Tiluk.fSinPartida);
 }
 
 TEST(SavedGameDialogs, TheResumeDialogStartsInThePasswordWithTheFirstGameChosen) {
