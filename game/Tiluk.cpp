@@ -2,6 +2,7 @@
 #include "platform/services/Services.h"
 
 #include "game/Diseno.h"
+#include "game/Frases.h"
 #include "game/Programa.h"
 #include "game/Textos.h"
 #include "records/Archivos.h"
@@ -297,6 +298,14 @@ void Tiluk::LeerÚltimo() {
 
 void Tiluk::mnuSalir_Click() {
     servicios.end.End();
+}
+
+void Tiluk::Avisar(const char16_t* mensaje) {
+    Label5.Caption = Rellenar(mensaje, {{u"clave", PalabraPunto + Traducción}});
+}
+
+void Tiluk::Avisar(const Gemelas& mensaje) {
+    Avisar(mensaje.de(plural));
 }
 
 void Tiluk::ErrorDeArchivo(registros::OperaciónAtrapada operación) {

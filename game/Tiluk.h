@@ -17,6 +17,8 @@ class Programa;
 
 namespace juego {
 
+struct Gemelas;
+
 using plataforma::CommandButton;
 using plataforma::ControlArray;
 using plataforma::Image;
@@ -227,6 +229,11 @@ class Tiluk : public plataforma::Form {
     void mnuNormas_Click();
     void mnuAcerca_Click();
     void cmdDravolinta_Click();
+
+    // Writes a message into the status line: "{clave}" takes the key word as shown with its
+    // gloss; a message with two forms speaks to the players of this game.
+    void Avisar(const char16_t* mensaje);
+    void Avisar(const Gemelas& mensaje);
 
     // The road of every trapped failure of a data file: the error label shows (in front of
     // the other controls where the operation asks for it), and the word clock will end the

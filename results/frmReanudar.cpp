@@ -1,6 +1,7 @@
 #include "results/frmReanudar.h"
 
 #include "game/Diseno.h"
+#include "game/Mensajes.h"
 #include "game/Programa.h"
 #include "platform/services/Services.h"
 #include "records/ArchivoRegistros.h"
@@ -172,25 +173,25 @@ void frmReanudar::lstLista_Click() {
     if (const auto tiempo = TextoDeTiempo(g.Tiempo)) Label17.Caption = *tiempo;
 }
 
-void frmReanudar::Aviso(const QString& texto, const QString& título) {
-    servicios.dialogs.messageBox(texto, plataforma::Dialogs::OkOnly, título);
+void frmReanudar::Aviso(const char16_t* texto, const char16_t* título) {
+    servicios.dialogs.messageBox(QString::fromUtf16(texto), plataforma::Dialogs::OkOnly,
+                                 QString::fromUtf16(título));
 }
 
 void frmReanudar::cmdReanudar_Click() {
     auto& t = p_.Tiluk;
     if (Selección < 1 || Selección > último) return;  // no saved game to resume
     if (fDañada) {
-        Aviso(QStringLiteral("La partida guardada está dañada."),
-              QStringLiteral("Reanudar partida"));
+        Aviso(juego::aviso::kPartidaDañada, juego::aviso::kTítuloReanudar);
         return;
     }
     if (txtContraseña.Text.isEmpty()) {
-        Aviso(QStringLiteral("Escribe la contraseña."), QStringLiteral("Contraseña"));
+        Aviso(juego::aviso::kEscribeContraseña, juego::aviso::kTítuloContraseña);
         SetFocus(txtContraseña);
         return;
     }
     if (registros::SinBlancos(txtContraseña.Text) != t.Contraseña) {
-        Aviso(QStringLiteral("La contraseña no es correcta."), QStringLiteral("Contraseña"));
+        Aviso(juego::aviso::kContraseñaIncorrecta, juego::aviso::kTítuloContraseña);
         txtContraseña.Text.clear();
         SetFocus(txtContraseña);
         return;

@@ -124,4 +124,14 @@ TEST_F(CuartaCaídaTest, TheFourthFallLocksTheGameUntilTheProgramEnds) {
     }
 }
 
+TEST_F(CuartaCaídaTest, TheFourthFallSpeaksToOnePlayerInTheSingular) {
+    for (int partida = 1; partida <= 4; ++partida) {
+        nuevo(QStringLiteral("Ana"));
+        fallar(7);
+    }
+    EXPECT_EQ(t().Label5.Caption,
+              QStringLiteral("La clave es ") + t().PalabraPunto + t().Traducción +
+                  QStringLiteral(" ¡Vaya, Tiluk se ha enfadado y ya no puedes jugar!"));
+}
+
 }  // namespace
