@@ -5,6 +5,7 @@
 #include "game/Sonidos.h"
 #include "records/Archivos.h"
 #include "records/Campos.h"
+#include "records/Modos.h"
 #include "results/Diseno.h"
 #include "results/Imprimir.h"
 
@@ -87,6 +88,7 @@ void frmDiploma::Form_Load() {
     Text4.Text = QString::number(t.plenos);
     Text5.Text = registros::SinBlancos(p_.frmFecha.FechaCua);
     Text2.Text = registros::NombreDeModo(t.Modo).value_or(QString());
+    SetFocus(cmdAceptar);
 }
 
 void frmDiploma::PonerCortinas() {
