@@ -15,6 +15,7 @@
 #include "records/Archivos.h"
 #include "records/Campos.h"
 #include "records/Contadores.h"
+#include "records/Modos.h"
 #include "records/Reanudable.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "records/Archivos.h"
 #include "records/Campos.h"
 #include "records/Contadores.h"
+#include "records/Modos.h"
 #include "tests/records/EnCarpeta.h"
 
 namespace {
