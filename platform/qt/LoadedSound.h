@@ -22,11 +22,12 @@ class OpenSound {
 };
 
 // The program's sound, which never makes the game wait. The sound module is loaded and the
-// audio device opened on a side thread once begin() is called: the sound libraries (SDL, its
-// mixer, FluidSynth and all they bring) then cost the first window nothing, and a sound server
-// that hangs holds up nothing but that thread. Until the sound is ready the game plays
-// silently and goes on; then the tune that should be playing starts (see SoundBeforeReady).
-// Without the module, or with one that does not load, everything goes on in silence.
+// audio device opened on a side thread when the game first sounds: the sound libraries (SDL,
+// its mixer, FluidSynth and all they bring) cost the windows nothing, no mixer thread runs
+// before a sound is wanted, and a sound server that hangs holds up nothing but that thread. Until
+// the sound is ready the game plays silently and goes on; then the tune that should be playing
+// starts (see SoundBeforeReady). Without the module, or with one that does not load, everything
+// goes on in silence.
 class LoadedSound : public Sound {
   public:
     // Opens the sound on the side thread; may take long, or give nothing.
@@ -39,9 +40,9 @@ class LoadedSound : public Sound {
     LoadedSound& operator=(const LoadedSound&) = delete;
     ~LoadedSound() override;
 
-    // Starts opening the sound on a side thread. Loading the module takes the dynamic loader's
-    // lock for a while, which would hold up any thread the first window starts: call it once
-    // that window is up. A command given sooner begins it.
+    // Starts opening the sound on a side thread; the first command does it too. Loading the
+    // module takes the dynamic loader's lock for a while, which would hold up any thread the
+    // first window starts: never call it before that window is up.
     void begin();
     // Never waits.
     void command(MMControl& control, const QString& command) override;

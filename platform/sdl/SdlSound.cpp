@@ -30,7 +30,9 @@ void SdlSound::openDevice() {
     initialised_ = true;
     // Without a device the subsystem stays up until the end: taking it down waits for its
     // device watcher, a tenth of a second of start-up for nothing.
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return;
+    // Chunks of 2048 frames: the mixer's thread wakes 21 times a second rather than 43, and
+    // a sound starts within 46 ms.
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) return;
     // Set outright: Debian's build reads SDL_SOUNDFONTS only with SDL_FORCE_SOUNDFONTS=1.
     // Without any soundfont the tunes stay silent and the rest plays.
     const QByteArray font = QFile::encodeName(FindSoundFont(SoundFontCandidates()));

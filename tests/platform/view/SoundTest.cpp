@@ -287,7 +287,7 @@ TEST(Sound, TheModuleBesideTheProgramSoundsAndAMissingOneIsSilent) {
         const bool real = std::string(name) == "real";
         {
             plataforma::LoadedSound sound(here.filePath(QString::fromLatin1(name)));
-            // The program begins the loading; a command loads it as well.
+            // Opened ahead, or when first wanted.
             if (real) sound.begin();
             EXPECT_EQ(sound.loaded(), real);
             SoundServices s(sound);
