@@ -94,7 +94,7 @@ void EnDisco(const QByteArray& bytes) {
     const std::optional<std::int16_t> c = LeerCuentaViva<RegGuardada>(kUltimo, kGuardar);
     if (!c) return;
     Exigir(*c >= 0 && *c <= guardadas.size() / 64);
-    ArchivoRegistros<RegGuardada> archivo(kGuardar, true);
+    ArchivoRegistros<RegGuardada> archivo(kGuardar);
     Exigir(archivo.Abrir());
     RegGuardada b;
     for (int i = 1; i <= *c; ++i) {

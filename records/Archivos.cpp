@@ -26,6 +26,16 @@ const std::array<QString, 7>& ContadoresIniciales() {
     return kContadores;
 }
 
+const QStringList& ArchivosDeDatos() {
+    static const QStringList kDatos = [] {
+        QStringList datos{kGuardar, kPart, kVel};
+        for (const QString& contador : ContadoresIniciales()) datos << contador;
+        for (int modo = 1; modo <= 5; ++modo) datos << ArchivosDelModo(modo)->tablero;
+        return datos;
+    }();
+    return kDatos;
+}
+
 std::optional<QString> NombreDeModo(int modo) {
     switch (modo) {
         case 1:

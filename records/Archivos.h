@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,9 @@ struct ArchivosDeModo {
 };
 // Modes 1-5; nothing for another value.
 const ArchivosDeModo* ArchivosDelModo(int modo);
+
+// Every data file of the player, record files and count files alike, and the probe.
+const QStringList& ArchivosDeDatos();
 
 // The seven count files the game needs from its first run, each holding 0 until used.
 const std::array<QString, 7>& ContadoresIniciales();

@@ -10,8 +10,9 @@ namespace registros {
 // rebuilding or removing the program never takes them along.
 QString CarpetaDatos();
 
-// Makes the data folder when missing (readable by its owner only) and lays in it each count
-// file that is missing, holding 0. The folder, or nothing when it cannot be made.
+// Makes the data folder when missing (readable by its owner only), finishes or undoes a change
+// a crash cut short (Cambio.h), and lays in it each count file that is missing, holding the
+// records its file holds (0 on a first run). The folder, or nothing when it cannot be made.
 std::optional<QString> PrepararCarpetaDatos();
 
 }  // namespace registros

@@ -1,4 +1,7 @@
+#include <QDir>
 #include <QFile>
+
+#include "records/Cambio.h"
 
 #include "tests/harness/DiscoAveriado.h"
 #include "tests/results/Guardadas.h"
@@ -175,28 +178,25 @@ TEST_F(GuardarTest, AFailedSaveTakesTheErrorRoadAndLosesNoEarlierGame) {
     enJuego();
     guardar();
     const QByteArray antes = leer(registros::kGuardar);
-    // Write 1 is the record, write 2 the count; 0 stands for a count that cannot be read.
-    for (int paso : {0, 1, 2}) {
+    // Every step before the change is decided: the new files, their syncs, the mark.
+    for (int paso = 1; paso <= 14; ++paso) {
         SCOPED_TRACE(paso);
         t().lblMensajeError.Visible = false;
         t().fSalirError = false;
         enJuego();
-        if (paso == 0) QFile::remove(registros::kUltimo);
         {
             DiscoAveriado disco(paso);
             guardar();
-            EXPECT_EQ(disco.escrituras, paso);  // nothing after the failing step
         }
         EXPECT_FALSE(g().IsLoaded());
         EXPECT_TRUE(t().lblMensajeError.Visible);
         EXPECT_TRUE(t().fSalirError);
         EXPECT_FALSE(t().fSinPartida);  // the game goes on until the clock ends the program
         EXPECT_TRUE(t().Contraseña.isEmpty());
-        EXPECT_EQ(leer(registros::kGuardar).left(65), antes);
-        if (paso != 0) {
-            EXPECT_EQ(leer(registros::kUltimo), QByteArray(" 1 \r\n"));
-        }
-        escribir(registros::kUltimo, registros::FormaContador(1));
+        EXPECT_NE(t().Label5.Caption, QStringLiteral("PARTIDA GUARDADA. Fin de juego."));
+        EXPECT_EQ(leer(registros::kGuardar), antes);
+        EXPECT_EQ(leer(registros::kUltimo), QByteArray(" 1 \r\n"));
+        EXPECT_EQ(QDir().entryList({QStringLiteral("*.nuevo"), registros::kMarca}), QStringList{});
     }
 }
 
