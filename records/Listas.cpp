@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/model/Secreto.h"
+#include "records/ArchivoRegistros.h"
 #include "records/Cambio.h"
 #include "records/Campos.h"
 #include "records/Contadores.h"
@@ -143,18 +144,26 @@ bool RestablecerCuadro(const ArchivosDeModo& archivos, RegCuadro& R) {
 
 bool EscribirRanura(const QString& archivo, int k, const RegCuadro& r) {
     QFile f(archivo);
-    QByteArray bytes;
+    QByteArray viejo;
     if (f.open(QIODevice::ReadOnly))
-        bytes = f.readAll();
+        viejo = f.readAll();
     else if (QFile::exists(archivo))
         return false;
-    const qsizetype desde = static_cast<qsizetype>(k - 1) * RegCuadro::Ranura;
-    if (bytes.size() < desde + RegCuadro::Ranura)
-        bytes.append(desde + RegCuadro::Ranura - bytes.size(), '\0');
+    const Lista l = {archivo, {}, RegCuadro::Ranura, sizeof(RegCuadro), 0, true, false};
+    const auto enteros = static_cast<int>(RegistrosEnTamaño(viejo.size(), l.ranura, l.largo));
+    QByteArray nuevo;
+    if (enteros >= k) {
+        nuevo = viejo;
+    } else {
+        // The file grows with zero bytes up to slot k; a slot cut short at its end is dropped,
+        // so that nothing but zeros lies between the places and slot k.
+        for (int i = 1; i <= enteros; ++i) CopiarRanura(nuevo, viejo, l, i);
+        nuevo.append(static_cast<qsizetype>(k) * l.ranura - nuevo.size(), '\0');
+    }
     QByteArray ranura;
     AñadirRegistro(ranura, r);
-    bytes.replace(desde, RegCuadro::Ranura, ranura);
-    return Cambiar({{archivo, bytes}});
+    nuevo.replace(static_cast<qsizetype>(k - 1) * l.ranura, l.ranura, ranura);
+    return Cambiar({{archivo, nuevo}});
 }
 
 }  // namespace registros
