@@ -1,3 +1,8 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 
@@ -196,6 +201,38 @@ TEST_F(GuardarTest, AFailedSaveTakesTheErrorRoadAndLosesNoEarlierGame) {
         EXPECT_NE(t().Label5.Caption, QStringLiteral("PARTIDA GUARDADA. Fin de juego."));
         EXPECT_EQ(leer(registros::kGuardar), antes);
         EXPECT_EQ(leer(registros::kUltimo), QByteArray(" 1 \r\n"));
+        EXPECT_EQ(QDir().entryList({QStringLiteral("*.nuevo"), registros::kMarca}), QStringList{});
+    }
+}
+
+TEST_F(GuardarTest, ASaveOnAFullDiskTakesTheErrorRoadAndKeepsEveryByte) {
+    enJuego();
+    guardar(QStringLiteral("uno"));
+    enJuego();
+    guardar(QStringLiteral("dos"));
+    const QByteArray guardadas = leer(registros::kGuardar), ultimo = leer(registros::kUltimo);
+    ASSERT_EQ(guardadas.size(), 2 * 65);
+    // The new file holds three games (195 bytes): a disk that fills anywhere before its end.
+    for (int límite : {0, 1, 64, 65, 130, 194}) {
+        SCOPED_TRACE(límite);
+        enJuego();
+        const pid_t hijo = ::fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit tope{static_cast<rlim_t>(límite), static_cast<rlim_t>(límite)};
+            ::setrlimit(RLIMIT_FSIZE, &tope);
+            guardar(QStringLiteral("tres"));
+            const bool atrapado = t().lblMensajeError.Visible && t().fSalirError && !t().fGuardar &&
+                                  !g().IsLoaded() &&
+                                  t().Label5.Caption != u"PARTIDA GUARDADA. Fin de juego.";
+            ::_exit(atrapado ? 0 : 1);
+        }
+        int estado = 0;
+        ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+        EXPECT_EQ(leer(registros::kGuardar), guardadas);
+        EXPECT_EQ(leer(registros::kUltimo), ultimo);
         EXPECT_EQ(QDir().entryList({QStringLiteral("*.nuevo"), registros::kMarca}), QStringList{});
     }
 }
