@@ -21,6 +21,7 @@
 #include "records/Contadores.h"
 #include "records/ListaContada.h"
 #include "records/Listas.h"
+#include "records/Modos.h"
 #include "records/Reanudable.h"
 
 namespace {

@@ -39,11 +39,8 @@ void Tiluk::mnuNuevo_Click() {
     fSinPartida = false;
     NúmNivel = 1;
     NúmPalabra = 0;
-    for (MenuItem* m : {&mnuCasteInglés, &mnuIngléscaste, &mnuCastellano, &mnuInglés,
-                        &mnuCasteInglésAlter, &mnuIndefinido, &mnuUnMinuto, &mnuDosMinutos,
-                        &mnuTresMinutos, &mnuCuatroMinutos, &mnuReanudar}) {
-        m->Enabled = false;
-    }
+    HabilitarModoYTiempo(false);
+    mnuReanudar.Enabled = false;
     cmdMostrar.Visible = true;
     cmdMostrar.Enabled = true;
     shpMosOcul.Visible = true;
@@ -98,15 +95,9 @@ void Tiluk::SiguientePalabra() {
     picTiluk.Top = -60;
     picTiluk.Visible = true;
 
-    bool castellano;
-    if (fInglésPrimero) {
-        castellano = NúmPalabra > 15;
-    } else if (fAlterno) {
-        if (!fReanudar) Alter = static_cast<std::int16_t>(Alter % 2 + 1);
-        castellano = Alter == 1;
-    } else {
-        castellano = !(NúmPalabra >= PrimeraInglés && NúmPalabra > ÚltimaCastellano);
-    }
+    if (!fInglésPrimero && fAlterno && !fReanudar) Alter = static_cast<std::int16_t>(Alter % 2 + 1);
+    const bool castellano = registros::PalabraCastellana(
+        {fInglésPrimero, fAlterno, PrimeraInglés, ÚltimaCastellano}, NúmPalabra, Alter);
     if (castellano) {
         ElegirCastellano();
         QuitarTildes();

@@ -1,3 +1,4 @@
+#include "game/Mensajes.h"
 #include "game/Sonidos.h"
 #include "game/Textos.h"
 #include "game/Tiluk.h"
@@ -60,7 +61,7 @@ void Tiluk::ComodínPalabra16() {
     if (NúmPalabra != 16 || fReanudar || comodines >= 10) return;
     ++comodines;
     lblComodín[comodines].Visible = true;
-    Label5.Caption = QStringLiteral("Has llegado a la palabra 16. Comodín extra.");
+    Avisar(estado::kComodínPalabra16);
     if (Sonido != 1) Reproducir(sonPal16, QStringLiteral("Pal16.wav"));
 }
 

@@ -1,3 +1,4 @@
+#include "game/Mensajes.h"
 #include "game/Programa.h"
 #include "game/Sonidos.h"
 #include "game/Tiluk.h"
@@ -21,7 +22,7 @@ void Tiluk::Empujador() {
     if (!fTiempoAgotado && fGuardar) fGuardar = false;
     if (fallo) {
         ++Fallo;
-        Label5.Caption = QStringLiteral("Mal.");
+        Avisar(estado::kMal);
         if (Fallo == 7) {
             lblMensajeTiem.Visible = false;
             lblTiempo.Visible = false;
@@ -81,9 +82,7 @@ void Tiluk::Empujador() {
         Shape1.Visible = false;
         for (int i = 1; i <= 10; ++i) lblComodín[i].Visible = false;
         ++Caídas;
-        Label5.Caption = (plural ? QStringLiteral("Habéis fallado. La palabra clave es ")
-                                 : QStringLiteral("Has fallado. La palabra clave es ")) +
-                         PalabraPunto + Traducción + QStringLiteral(" Fin de juego.");
+        Avisar(estado::kCaída);
         lblComentAngus.Visible = false;
         CaídaTiluk1.Enabled = true;
         picTiluk.SetPicture(LoadPicture(QStringLiteral("Tiluk6.bmp")));
@@ -97,15 +96,9 @@ void Tiluk::Empujador() {
         BloquearPorEnfado();
         return;
     }
-    for (MenuItem* m :
-         {&mnuCasteInglés, &mnuIngléscaste, &mnuCastellano, &mnuInglés, &mnuCasteInglésAlter}) {
-        m->Enabled = true;
-    }
     tmrTiempo.Enabled = false;
-    for (MenuItem* m : {&mnuNuevo, &mnuIndefinido, &mnuUnMinuto, &mnuDosMinutos, &mnuTresMinutos,
-                        &mnuCuatroMinutos}) {
-        m->Enabled = true;
-    }
+    mnuNuevo.Enabled = true;
+    HabilitarModoYTiempo(true);
     LeerÚltimo();
     if (último != 0) mnuReanudar.Enabled = true;
     mnuGuardar.Enabled = false;
@@ -114,16 +107,14 @@ void Tiluk::Empujador() {
 
 void Tiluk::ConsejoComodín() {
     if (Fallo != 6 || comodines == 0 || fTiempoAgotado || fFinPartida) return;
-    Label5.Caption =
-        plural ? QStringLiteral("¡Usad un comodín!") : QStringLiteral("¡Usa un comodín!");
+    Avisar(estado::kUsaComodín);
     if (Sonido != 1) Reproducir(sonComodín, QStringLiteral("Comodín.wav"));
 }
 
 void Tiluk::PartidaGanada() {
     fFinPartida = true;
     Empujador();
-    Label5.Caption = plural ? QStringLiteral("¡Enhorabuena, lo habéis conseguido! ¿Otra partida?")
-                            : QStringLiteral("¡Enhorabuena, lo has conseguido! ¿Otra partida?");
+    Avisar(estado::kPartidaGanada);
     for (int i = 1; i <= 10; ++i) lblComodín[i].ToolTipText.clear();
     Caídas = 0;
     std::int16_t Bonificación = static_cast<std::int16_t>(7 - Fallo);
@@ -139,16 +130,10 @@ void Tiluk::PartidaGanada() {
 }
 
 void Tiluk::BloquearPorEnfado() {
-    for (MenuItem* m :
-         {&mnuSonido, &mnuCasteInglésHonor, &mnuInglésCasteHonor, &mnuCasteHonor, &mnuInglésHonor,
-          &mnuCasteoInglésHonor, &mnuÚltimas, &mnuNormas, &mnuAcerca}) {
-        m->Enabled = false;
-    }
+    for (MenuItem* m : EntradasDeCuadro()) m->Enabled = false;
+    for (MenuItem* m : {&mnuSonido, &mnuÚltimas, &mnuNormas, &mnuAcerca}) m->Enabled = false;
     tmrTiempo.Enabled = false;
-    Label5.Caption =
-        QStringLiteral("La clave es ") + PalabraPunto + Traducción +
-        (plural ? QStringLiteral(" ¡Vaya, Tiluk se ha enfadado y ya no podéis jugar!")
-                : QStringLiteral(" ¡Vaya, Tiluk se ha enfadado y ya no puedes jugar!"));
+    Avisar(estado::kEnfado);
 }
 
 }  // namespace juego

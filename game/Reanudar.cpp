@@ -33,11 +33,7 @@ void Tiluk::NuevoReanudar() {
     fSinPartida = false;
     fFinPartida = false;
     p_.frmPuntos.f200 = puntos > 200;
-    for (MenuItem* m :
-         {&mnuCasteInglés, &mnuIngléscaste, &mnuCastellano, &mnuInglés, &mnuCasteInglésAlter,
-          &mnuIndefinido, &mnuUnMinuto, &mnuDosMinutos, &mnuTresMinutos, &mnuCuatroMinutos}) {
-        m->Enabled = false;
-    }
+    HabilitarModoYTiempo(false);
     cmdMostrar.Visible = true;
     cmdMostrar.Enabled = true;
     shpMosOcul.Visible = true;

@@ -5,6 +5,7 @@
 #include "records/Archivos.h"
 #include "records/Campos.h"
 #include "records/Listas.h"
+#include "records/Modos.h"
 
 // The record of finished games in "Part.rnd" and the write test at word 8.
 

@@ -1,6 +1,7 @@
 #include "game/frmPuntos.h"
 
 #include "game/Diseno.h"
+#include "game/Mensajes.h"
 #include "game/Programa.h"
 #include "game/Sonidos.h"
 #include "platform/model/NumeroTexto.h"
@@ -63,12 +64,7 @@ void frmPuntos::Form_Load() {
         t.lblPuntos.Caption = QString::number(t.puntos);
         ComodínExtra();
         if (!fComodínExtra && t.NúmPalabra != 16 && !(t.puntos > 200 && !f200)) {
-            const bool primero = t.plenos == 1;
-            t.Label5.Caption =
-                t.plural ? (primero ? QStringLiteral("¡Bien, habéis conseguido un pleno!")
-                                    : QStringLiteral("¡Bien, habéis conseguido otro pleno!"))
-                         : (primero ? QStringLiteral("¡Bien, has conseguido un pleno!")
-                                    : QStringLiteral("¡Bien, has conseguido otro pleno!"));
+            t.Avisar(t.plenos == 1 ? estado::kPrimerPleno : estado::kOtroPleno);
             if (t.Sonido != 1) Reproducir(sonPleno, QStringLiteral("Pleno.wav"));
         }
     } else {
@@ -117,14 +113,11 @@ void frmPuntos::ComodínExtra() {
     DarComodín();
     if (t.NúmPalabra == 16) return;
     if (t.puntos > 200 && !f200) return;
-    t.Label5.Caption = t.plural ? QStringLiteral("¡Estupendo, habéis conseguido un comodín extra!")
-                                : QStringLiteral("¡Estupendo, has conseguido un comodín extra!");
+    t.Avisar(estado::kComodínExtra);
     if (t.Sonido != 1) Reproducir(sonExtra, QStringLiteral("Extra.wav"));
     fComodínExtra = true;
     if (t.plenos >= 6) {
-        t.Label5.Caption = t.plural
-                               ? QStringLiteral("¡Estupendo, habéis conseguido otro comodín extra!")
-                               : QStringLiteral("¡Estupendo, has conseguido otro comodín extra!");
+        t.Avisar(estado::kOtroComodínExtra);
     }
 }
 
@@ -132,7 +125,7 @@ void frmPuntos::Comodín200() {
     auto& t = p_.Tiluk;
     // Never more wildcards than the ten boxes.
     if (t.comodines >= 10) return;
-    t.Label5.Caption = QStringLiteral("Has superado los 200 tiluks. Comodín extra.");
+    t.Avisar(estado::kComodín200);
     DarComodín();
     if (t.Sonido != 1) Reproducir(sonTiluk200, QStringLiteral("Til200.wav"));
 }

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "records/Archivos.h"
+#include "records/Modos.h"
 #include "records/Registros.h"
 
 namespace registros {

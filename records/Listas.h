@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "records/Archivos.h"
+#include "records/Modos.h"
 #include "records/Registros.h"
 
 // The rules by which records move in their files. Each reads the record file and its count

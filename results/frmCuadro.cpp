@@ -8,7 +8,6 @@
 #include "records/Campos.h"
 #include "records/Contadores.h"
 #include "records/Listas.h"
-#include "results/Cuadros.h"
 #include "results/Diseno.h"
 #include "results/Imprimir.h"
 
@@ -69,14 +68,7 @@ void frmCuadro::Form_Load() {
                                 {&cmdImprimir, &shpImprimir}});
     AltoExterior(*this, AltoVentana);
     EsconderFilas({&lblTiluks, &lblNombre, &lblPlenos, &lblTiempo, &lblFecha});
-    const int modo = p_.Tiluk.ModoHonor;
-    if (const auto* archivos = registros::ArchivosDelModo(modo))
-        CargarCuadro({modo, *archivos, Cuenta(modo)});
-}
-
-std::int16_t& frmCuadro::Cuenta(int modo) {
-    std::int16_t* cuentas[] = {&UltCeI, &UltIyC, &UltCas, &UltIng, &UltCoI};
-    return *cuentas[modo - 1];
+    if (const auto fila = DelModo(p_.Tiluk.ModoHonor)) CargarCuadro(*fila);
 }
 
 void frmCuadro::CargarCuadro(const FilaCuadro& fila) {
@@ -121,9 +113,7 @@ void frmCuadro::AñadirFila() {
 }
 
 void frmCuadro::cmdRestablecer_Click() {
-    const int modo = p_.Tiluk.ModoHonor;
-    if (const auto* archivos = registros::ArchivosDelModo(modo))
-        Restablecer({modo, *archivos, Cuenta(modo)});
+    if (const auto fila = DelModo(p_.Tiluk.ModoHonor)) Restablecer(*fila);
     Unload();
 }
 

@@ -4,6 +4,7 @@
 #include "game/Programa.h"
 #include "game/Sonidos.h"
 #include "records/Archivos.h"
+#include "records/Modos.h"
 #include "results/Diseno.h"
 #include "results/Imprimir.h"
 
@@ -86,6 +87,7 @@ void frmDiploma::Form_Load() {
     Text4.Text = QString::number(t.plenos);
     Text5.Text = p_.frmFecha.FechaCua.trimmed();
     Text2.Text = registros::NombreDeModo(t.Modo).value_or(QString());
+    SetFocus(cmdAceptar);
 }
 
 void frmDiploma::PonerCortinas() {

@@ -1,6 +1,7 @@
 #include "results/frmGuardar.h"
 
 #include "game/Diseno.h"
+#include "game/Mensajes.h"
 #include "game/Programa.h"
 #include "platform/services/Services.h"
 #include "platform/services/TimeText.h"
@@ -77,33 +78,28 @@ void frmGuardar::Form_Unload() {
     p_.Tiluk.Contraseña.clear();
 }
 
-void frmGuardar::Aviso(const QString& texto) {
+void frmGuardar::Aviso(const char16_t* texto) {
     p_.Tiluk.Contraseña.clear();
-    servicios.dialogs.messageBox(texto, plataforma::Dialogs::OkOnly,
+    servicios.dialogs.messageBox(QString::fromUtf16(texto), plataforma::Dialogs::OkOnly,
                                  p_.Tiluk.Nombre + QStringLiteral("..."));
 }
 
 void frmGuardar::cmdGuardar_Click() {
     auto& t = p_.Tiluk;
-    // The word clock may have ended the game while the dialog was open: nothing to save.
-    if (t.fSinPartida) {
-        Unload();
-        return;
-    }
     t.Contraseña = txtContraseña.Text;
     if (txtContraseña.Text.isEmpty()) {
-        Aviso(QStringLiteral("Hay que escribir una contraseña."));
+        Aviso(juego::aviso::kEscribirContraseña);
         txtContrarep.Text.clear();
         SetFocus(txtContraseña);
         return;
     }
     if (txtContrarep.Text.isEmpty()) {
-        Aviso(QStringLiteral("Hay que repetir la contraseña."));
+        Aviso(juego::aviso::kRepetirContraseña);
         SetFocus(txtContrarep);
         return;
     }
     if (txtContraseña.Text != txtContrarep.Text) {
-        Aviso(QStringLiteral("Las contraseñas no coinciden."));
+        Aviso(juego::aviso::kContraseñasDistintas);
         txtContraseña.Text.clear();
         txtContrarep.Text.clear();
         SetFocus(txtContraseña);
@@ -118,7 +114,7 @@ void frmGuardar::cmdGuardar_Click() {
     t.Contraseña.clear();
     t.fGuardar = true;
     t.Empujador();
-    t.Label5.Caption = QStringLiteral("PARTIDA GUARDADA. Fin de juego.");
+    t.Avisar(juego::estado::kPartidaGuardada);
     for (int i = 1; i <= 10; ++i) t.lblComodín[i].ToolTipText.clear();
     t.picTiluk.ToolTipText.clear();
     t.tmrComodín1.Enabled = false;

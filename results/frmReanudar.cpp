@@ -1,6 +1,7 @@
 #include "results/frmReanudar.h"
 
 #include "game/Diseno.h"
+#include "game/Mensajes.h"
 #include "game/Programa.h"
 #include "platform/services/Services.h"
 #include "records/ArchivoRegistros.h"
@@ -8,6 +9,7 @@
 #include "records/Campos.h"
 #include "records/Contadores.h"
 #include "records/Listas.h"
+#include "records/Modos.h"
 #include "records/Reanudable.h"
 #include "results/Diseno.h"
 
@@ -171,25 +173,25 @@ void frmReanudar::lstLista_Click() {
     if (const auto tiempo = TextoDeTiempo(g.Tiempo)) Label17.Caption = *tiempo;
 }
 
-void frmReanudar::Aviso(const QString& texto, const QString& título) {
-    servicios.dialogs.messageBox(texto, plataforma::Dialogs::OkOnly, título);
+void frmReanudar::Aviso(const char16_t* texto, const char16_t* título) {
+    servicios.dialogs.messageBox(QString::fromUtf16(texto), plataforma::Dialogs::OkOnly,
+                                 QString::fromUtf16(título));
 }
 
 void frmReanudar::cmdReanudar_Click() {
     auto& t = p_.Tiluk;
     if (Selección < 1 || Selección > último) return;  // no saved game to resume
     if (fDañada) {
-        Aviso(QStringLiteral("La partida guardada está dañada."),
-              QStringLiteral("Reanudar partida"));
+        Aviso(juego::aviso::kPartidaDañada, juego::aviso::kTítuloReanudar);
         return;
     }
     if (txtContraseña.Text.isEmpty()) {
-        Aviso(QStringLiteral("Escribe la contraseña."), QStringLiteral("Contraseña"));
+        Aviso(juego::aviso::kEscribeContraseña, juego::aviso::kTítuloContraseña);
         SetFocus(txtContraseña);
         return;
     }
     if (registros::SinBlancos(txtContraseña.Text) != t.Contraseña) {
-        Aviso(QStringLiteral("La contraseña no es correcta."), QStringLiteral("Contraseña"));
+        Aviso(juego::aviso::kContraseñaIncorrecta, juego::aviso::kTítuloContraseña);
         txtContraseña.Text.clear();
         SetFocus(txtContraseña);
         return;
@@ -201,44 +203,8 @@ void frmReanudar::cmdReanudar_Click() {
     }
     --último;
     if (último == 0) t.mnuReanudar.Enabled = false;
-    switch (t.Modo) {
-        case 1:
-            t.mnuCasteInglés_Click();
-            break;
-        case 2:
-            t.mnuInglésCaste_Click();
-            break;
-        case 3:
-            t.mnuCastellano_Click();
-            break;
-        case 4:
-            t.mnuInglés_Click();
-            break;
-        case 5:
-            t.mnuCasteInglésAlter_Click();
-            break;
-        default:
-            break;
-    }
-    switch (t.Tiempo) {
-        case 1:
-            t.mnuUnMinuto_Click();
-            break;
-        case 2:
-            t.mnuDosMinutos_Click();
-            break;
-        case 3:
-            t.mnuTresMinutos_Click();
-            break;
-        case 4:
-            t.mnuCuatroMinutos_Click();
-            break;
-        case 60:
-            t.mnuIndefinido_Click();
-            break;
-        default:
-            break;
-    }
+    t.ElegirModo(t.Modo);
+    t.ElegirTiempo(t.Tiempo);
     t.NuevoReanudar();
     fReanudada = true;
     Unload();

@@ -8,6 +8,7 @@
 #include "records/Archivos.h"
 #include "records/Campos.h"
 #include "records/Contadores.h"
+#include "records/Modos.h"
 #include "results/Diseno.h"
 #include "results/Imprimir.h"
 

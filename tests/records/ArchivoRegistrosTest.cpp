@@ -3,7 +3,9 @@
 #include "records/ArchivoRegistros.h"
 #include "records/Archivos.h"
 #include "records/Campos.h"
+#include "records/Contadores.h"
 #include "records/Listas.h"
+#include "records/Modos.h"
 #include "tests/records/EnCarpeta.h"
 
 namespace {
