@@ -105,9 +105,12 @@ bool Cambiar(std::initializer_list<ArchivoNuevo> archivos) {
         }
     }
     // 3. The new files take the old names, the record file before its count. Should a rename
-    // fail, the mark stays and the next start finishes the change.
+    // fail, the mark stays and the next start finishes the change; a single file is undone.
     for (const ArchivoNuevo& a : archivos) {
-        if (!d.Renombrar(NombreNuevo(a.nombre), a.nombre)) return false;
+        if (!d.Renombrar(NombreNuevo(a.nombre), a.nombre)) {
+            if (archivos.size() == 1) deshacer();
+            return false;
+        }
     }
     // The change is in place. Should the folder not sync now, the mark stays, and a crash
     // before it syncs is finished by the next start.

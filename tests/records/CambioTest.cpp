@@ -105,6 +105,16 @@ TEST_F(CambioTest, TheNextStartRemovesEveryLeftoverOfAnUnfinishedWrite) {
               (QStringList{"Guardar.rnd", "Guardar.rnd.abcdefg", "Guardar.rnd.bak", "notas.txt"}));
 }
 
+TEST_F(CambioTest, ASingleFileThatCannotBeRenamedInLeavesTheOldOneAndNothingBehind) {
+    escribir(kVel, "viejo");
+    {
+        prueba::DiscoAveriado disco(6);  // the rename
+        EXPECT_FALSE(Cambiar({{kVel, FormaContador(0)}}));
+    }
+    EXPECT_EQ(leer(kVel), QByteArray("viejo"));
+    EXPECT_EQ(Archivos(), QStringList{kVel});
+}
+
 TEST_F(CambioTest, AChangeFailedAfterItWasDecidedIsFinishedByTheNextStart) {
     escribir(kGuardar, "viejo");
     escribir(kUltimo, FormaContador(1));
