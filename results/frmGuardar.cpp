@@ -7,7 +7,6 @@
 #include "platform/services/TimeText.h"
 #include "records/Archivos.h"
 #include "records/Campos.h"
-#include "records/Contadores.h"
 #include "records/Listas.h"
 #include "results/Diseno.h"
 
@@ -129,9 +128,6 @@ void frmGuardar::cmdGuardar_Click() {
 bool frmGuardar::Grabar() {
     using namespace registros;
     auto& t = p_.Tiluk;
-    const std::optional<std::int16_t> cuenta = LeerCuentaViva<RegGuardada>(kUltimo, kGuardar);
-    if (!cuenta) return false;
-    último = static_cast<std::int16_t>(*cuenta + 1);
     t.Fecha = txtFecha.Text;
     RegGuardada& r = p_.Búferes.PartidaGuardada;
     PonerNúmero(r.NúmPalabra, t.NúmPalabra);

@@ -116,7 +116,7 @@ void frmReanudar::Form_Load() {
     último =
         registros::LeerCuentaViva<registros::RegGuardada>(registros::kUltimo, registros::kGuardar)
             .value_or(0);
-    registros::ArchivoRegistros<registros::RegGuardada> archivo(registros::kGuardar, true);
+    registros::ArchivoRegistros<registros::RegGuardada> archivo(registros::kGuardar);
     if (!archivo.Abrir()) último = 0;
     registros::RegGuardada& b = p_.Búferes.PartidaGuardada;
     for (int i = 1; i <= último; ++i) {
@@ -141,7 +141,7 @@ void frmReanudar::lstLista_Click() {
         Selección = 1;
     }
     if (Selección < 1 || Selección > último) return;
-    ArchivoRegistros<RegGuardada> archivo(kGuardar, true);
+    ArchivoRegistros<RegGuardada> archivo(kGuardar);
     RegGuardada& r = p_.Búferes.PartidaGuardada;
     const bool leída = archivo.Abrir() && archivo.Leer(Selección, r);
     archivo.Cerrar();
@@ -196,7 +196,7 @@ void frmReanudar::cmdReanudar_Click() {
         SetFocus(txtContraseña);
         return;
     }
-    if (!registros::QuitarGuardada(p_.Búferes.PartidaGuardada, Selección, último)) {
+    if (!registros::QuitarGuardada(Selección, último)) {
         t.ErrorDeArchivo(registros::OperaciónAtrapada::ReanudarPartida);
         Unload();
         return;
