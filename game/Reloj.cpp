@@ -25,13 +25,9 @@ void Tiluk::tmrTiempo_Timer() {
         fTiempoAgotado = true;
         Avisar(estado::kTiempoAgotado);
         TilukEnfadado();
-        tmrComodín1.Enabled = false;
-        tmrComodín2.Enabled = false;
-        comod = 0;
-        fComodín = false;
+        DesarmarComodín();
         Empujador();
         GuardarÚltima();
-        if (comodines > 0) lblComodín[1].Visible = true;
     }
 }
 
