@@ -1,4 +1,5 @@
 #include "game/Mensajes.h"
+#include "game/Programa.h"
 #include "game/Sonidos.h"
 #include "game/Tiluk.h"
 #include "platform/services/Services.h"
@@ -28,6 +29,9 @@ void Tiluk::tmrTiempo_Timer() {
         DesarmarComodín();
         Empujador();
         GuardarÚltima();
+        // A save dialog open over the window has no game left to save: it closes, and the
+        // player reads the line above.
+        p_.frmGuardar.Unload();
     }
 }
 

@@ -246,6 +246,9 @@ void Tiluk::Design() {
     Boton(cmdDravolinta, 660, 7980, 1875, 255, DireccionWeb);
     cmdDravolinta.Font = Font{QStringLiteral("Arial"), 8.25, false};
     cmdDravolinta.BackColor = c::GrisBoton;
+    // A link the mouse follows: the keys of the main window are the player's letters, and
+    // Enter is MOSTRAR's.
+    cmdDravolinta.TabStop = false;
     Rótulo(lblMensajeError, 3060, 210, 4995, 2205, TextoMensajeError, kSans12, c::Blanco, c::Rojo,
            Alignment::Center);
     lblMensajeError.Visible = false;

@@ -6,6 +6,7 @@
 
 #include "records/Archivos.h"
 #include "records/Contadores.h"
+#include "records/Permisos.h"
 
 namespace registros {
 
@@ -16,10 +17,9 @@ QString CarpetaDatos() {
     return QDir(base).filePath(QStringLiteral("tiluk"));
 }
 
-std::optional<QString> PrepararCarpetaDatos() {
+std::optional<QString> HacerCarpetaDatos() {
     const QString carpeta = CarpetaDatos();
-    const QDir dir(carpeta);
-    if (!dir.exists()) {
+    if (!QDir(carpeta).exists()) {
         // Made readable by its owner only from the start: it holds the passwords.
         const QString padre = QFileInfo(carpeta).absolutePath();
         if (!QDir().mkpath(padre)) return std::nullopt;
@@ -27,10 +27,18 @@ std::optional<QString> PrepararCarpetaDatos() {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
             return std::nullopt;
     }
+    return carpeta;
+}
+
+std::optional<QString> PrepararCarpetaDatos() {
+    const std::optional<QString> carpeta = HacerCarpetaDatos();
+    if (!carpeta) return std::nullopt;
+    const QDir dir(*carpeta);
     for (const QString& nombre : ContadoresIniciales()) {
         const QString ruta = dir.filePath(nombre);
         if (!QFileInfo::exists(ruta) && !EscribirContador(ruta, 0)) return std::nullopt;
     }
+    AjustarPermisos(*carpeta);
     return carpeta;
 }
 

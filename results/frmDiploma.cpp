@@ -87,6 +87,7 @@ void frmDiploma::Form_Load() {
     Text4.Text = QString::number(t.plenos);
     Text5.Text = p_.frmFecha.FechaCua.trimmed();
     Text2.Text = registros::NombreDeModo(t.Modo).value_or(QString());
+    SetFocus(cmdAceptar);
 }
 
 void frmDiploma::PonerCortinas() {

@@ -87,11 +87,6 @@ void frmGuardar::Aviso(const char16_t* texto) {
 
 void frmGuardar::cmdGuardar_Click() {
     auto& t = p_.Tiluk;
-    // The word clock may have ended the game while the dialog was open: nothing to save.
-    if (t.fSinPartida) {
-        Unload();
-        return;
-    }
     t.Contraseña = txtContraseña.Text;
     if (txtContraseña.Text.isEmpty()) {
         Aviso(juego::aviso::kEscribirContraseña);

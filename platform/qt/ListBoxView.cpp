@@ -25,6 +25,37 @@ void ListBoxView::chosen(int row) {
     d.delivered();
 }
 
+// The toolkit selects the row under the mouse after the model has heard of it, and the model
+// may have chosen another (the heading of the saved games cannot stay chosen): the list shows
+// the model's choice once the mouse is done.
+void ListBoxView::mousePressEvent(QMouseEvent* e) {
+    QListWidget::mousePressEvent(e);
+    showChosen();
+}
+
+void ListBoxView::mouseMoveEvent(QMouseEvent* e) {
+    QListWidget::mouseMoveEvent(e);
+    showChosen();
+}
+
+void ListBoxView::mouseReleaseEvent(QMouseEvent* e) {
+    QListWidget::mouseReleaseEvent(e);
+    showChosen();
+}
+
+void ListBoxView::showChosen() {
+    const int row = list_.ListIndex;
+    const QList<QListWidgetItem*> selected = selectedItems();
+    const bool shown =
+        row < 0 ? selected.isEmpty()
+                : currentRow() == row && selected.size() == 1 && selected.front() == item(row);
+    if (shown) return;
+    syncing_ = true;
+    setCurrentRow(row);
+    if (row < 0) clearSelection();
+    syncing_ = false;
+}
+
 void ListBoxView::sync() {
     const bool first = applied_.first;
     applied_.first = false;

@@ -18,8 +18,15 @@ class ListBoxView : public QListWidget, public ControlView {
     QWidget& widget() override { return *this; }
     void sync() override;
 
+  protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
   private:
     void chosen(int row);
+    // Shows the model's entry as the one chosen, and only it.
+    void showChosen();
 
     ListBox& list_;
     bool syncing_ = false;

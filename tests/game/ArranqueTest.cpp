@@ -101,21 +101,54 @@ TEST_F(ArranqueTest, TheMainWindowKeepsItsLayout) {
     EXPECT_EQ(t.picFondo[5].Height, 5400);
 }
 
+// Every menu and entry in its order, with its caption and shortcut; a separator between
+// every two entries.
 TEST_F(ArranqueTest, TheMenusCarryTheirCaptionsShortcutsAndSeparators) {
     instalar();
     iniciar();
-    QStringList barra;
+    QStringList vistos;
     for (const plataforma::MenuItem* m : p->Tiluk.Menus) {
-        barra << m->Caption;
+        vistos << m->Caption;
         for (std::size_t i = 0; i < m->Items.size(); ++i) {
-            EXPECT_EQ(m->Items[i]->IsSeparator(), i % 2 == 1) << m->Items[i]->Name.toStdString();
+            const plataforma::MenuItem* e = m->Items[i];
+            EXPECT_EQ(e->IsSeparator(), i % 2 == 1) << e->Name.toStdString();
+            if (!e->IsSeparator())
+                vistos << QStringLiteral("  %1 [%2]").arg(e->Caption, e->Shortcut);
         }
     }
-    EXPECT_EQ(barra, (QStringList{"&Juego", "&Modos", "&Tiempo", "&Cuadros de honor", "&Ayuda"}));
-    EXPECT_EQ(p->Tiluk.mnuSalir.Shortcut, QStringLiteral("Ctrl+S"));
-    EXPECT_EQ(p->Tiluk.mnuCasteInglésAlter.Caption,
-              QStringLiteral("Castellano o inglés (una de cada). 3 niveles"));
-    EXPECT_EQ(p->Tiluk.mnuIndefinido.Shortcut, QStringLiteral("F5"));
+    // clang-format off
+    const QStringList menús = {
+        "&Juego",
+        "  Nuevo [Ctrl+N]",
+        "  Reanudar partida [Ctrl+R]",
+        "  Guardar partida [Ctrl+G]",
+        "  Últimas partidas [Ctrl+U]",
+        "  Sonido [Ctrl+D]",
+        "  Salir [Ctrl+S]",
+        "&Modos",
+        "  Castellano e inglés (15 y 15). 6 niveles [Ctrl+E]",
+        "  Inglés y castellano (15 y 15). 6 niveles [Ctrl+Y]",
+        "  Castellano (las 30). 3 niveles [Ctrl+C]",
+        "  Inglés (las 30). 3 niveles [Ctrl+I]",
+        "  Castellano o inglés (una de cada). 3 niveles [Ctrl+O]",
+        "&Tiempo",
+        "  Indefinido [F5]",
+        "  1 minuto [F1]",
+        "  2 minutos [F2]",
+        "  3 minutos [F3]",
+        "  4 minutos [F4]",
+        "&Cuadros de honor",
+        "  Castellano e inglés []",
+        "  Inglés y castellano []",
+        "  Castellano []",
+        "  Inglés []",
+        "  Castellano o inglés []",
+        "&Ayuda",
+        "  Normas del juego []",
+        "  Acerca de... []",
+    };
+    // clang-format on
+    EXPECT_EQ(vistos, menús);
 }
 
 TEST_F(ArranqueTest, SalirAndTheCloseBoxEndTheProgramAtOnce) {

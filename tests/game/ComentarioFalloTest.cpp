@@ -115,6 +115,66 @@ TEST_F(ComentarioFalloTest, TheFallRemarkGoesByWordThenWastedWildcardsThenTheTab
     }
 }
 
+// Both tables word for word, in both twins, for Luis at word 12 with no wildcard and no fall.
+TEST_F(ComentarioFalloTest, TheTablesSayEachLineWordForWord) {
+    const struct {
+        int entrada;
+        const char* uno;
+        const char* varios;  // nullptr: the same as for one
+    } angustias[] = {
+        {1, "¡A MÍ NO ME MIRES!", "¡A MÍ NO ME MIRÉIS!"},
+        {2, "¡TÚ A LO TUYO!", "¡VOSOTROS A LO VUESTRO!"},
+        {3, "¡OH, NO TIENES COMODINES!", "¡OH, NO TENÉIS COMODINES!"},
+        {4, "¡QUE ME CAIGO!", nullptr},
+        {5, "¡QUE ME LA PEGOOOOOO...!", nullptr},
+        {6, "¡ESPABILA!", "¡ESPABILAD!"},
+        {7, "¡SOCORRO!", nullptr},
+        {8, "¡OH, NO TIENES COMODINES!", "¡OH, NO TENÉIS COMODINES!"},
+        {9, "¡ESPABILA!", "¡ESPABILAD!"},
+        {11, "¡CONCÉNTRATE!", "¡CONCENTRAOS!"},
+        {12, "¡NO TE DESANIMES!", "¡NO OS DESANIMÉIS!"},
+        {13, "¡HAY QUE CONSEGUIRLO, LUIS!", nullptr},
+        {14, "¡VAMOS, QUE ES FÁCIL, LUIS!", nullptr},
+        {15, "¡NO TE DIGO NADA...!", "¡NO OS DIGO NADA...!"},
+        {16, "TÚ MISMO.", "VOSOTROS MISMOS."},
+    };
+    const struct {
+        int entrada;
+        const char* uno;
+        const char* varios;
+    } caídas[] = {
+        {1, "JUEGA OTRA PARTIDA, ANDA.", "JUGAD OTRA PARTIDA, ANDAD."},
+        {2, "¡VAYA LECHE QUE ME HE PEGADO!", nullptr},
+        {3, "INTÉNTALO DE NUEVO, SI QUIERES.", "INTENTADLO DE NUEVO, SI QUERÉIS."},
+        {4, "¡MIRA QUE TE HE AVISADO!", "¡MIRAD QUE OS HE AVISADO!"},
+        {5, "¡CLARO, AL QUEDARTE SIN COMODINES...!", "¡CLARO, AL QUEDAROS SIN COMODINES...!"},
+        {6, "VAYA PORVENIR EL DE UNO.", nullptr},
+        {8, "QUÉ LE VAMOS A HACER, ¡SI ES QUE NO ES TAN FÁCIL!", nullptr},
+        {9, "¡AY, MÍSERO DE MÍ, Y AY INFELICE!", nullptr},
+        {10, "¡CLARO, AL QUEDARTE SIN COMODINES...!", "¡CLARO, AL QUEDAROS SIN COMODINES...!"},
+        {11, "NO ME MIRES Y JUEGA OTRA PARTIDA.", "NO ME MIRÉIS Y JUGAD OTRA PARTIDA."},
+        {12, "¡AY, NUNCA ME ACOSTUMBRARÉ A ESTO!", nullptr},
+        {14, "¡SI AL MENOS HUBIERA UN COLCHÓN!", nullptr},
+        {15, "BUENO, LO QUE NO TE MATA TE HACE MÁS FUERTE, DICEN...", nullptr},
+    };
+    for (bool plural : {false, true}) {
+        ponerEstado(12, 0);
+        t().plural = plural;
+        angustia(1);
+        for (const auto& c : angustias) {
+            SCOPED_TRACE(testing::Message() << "anguish " << c.entrada << " plural " << plural);
+            const char* línea = plural && c.varios != nullptr ? c.varios : c.uno;
+            EXPECT_EQ(t().ComentAngus[c.entrada], QString::fromUtf8(línea));
+        }
+        caída(1, plural);
+        for (const auto& c : caídas) {
+            SCOPED_TRACE(testing::Message() << "fall " << c.entrada << " plural " << plural);
+            const char* línea = plural && c.varios != nullptr ? c.varios : c.uno;
+            EXPECT_EQ(t().ComentCaída[c.entrada], QString::fromUtf8(línea));
+        }
+    }
+}
+
 TEST_F(ComentarioFalloTest, EachCallReseedsAndDrawsWithinItsRangeWithRepeatsAllowed) {
     ponerEstado(12, 0);
     const int semillas = s.azar.semillas;

@@ -133,6 +133,11 @@ TEST_F(CuadroTest, AMissingCountShowsTheErrorAndStillOpensTheBoardEmpty) {
     EXPECT_EQ(f().Label2.Caption, QStringLiteral("Castellano e inglés"));
 }
 
+TEST_F(CuadroTest, AceptarEnterEscAndTheCloseBoxCloseTheBoard) {
+    tablero(QStringLiteral("CeI.rnd"), QStringLiteral("UltCeI.dat"), {300, 200});
+    cierraPorCualquierVía(f(), f().cmdAceptar, [this] { cargar(1); });
+}
+
 TEST_F(CuadroTest, OnlyAPrintMadeClosesTheBoard) {
     soloUnaImpresiónCierra(f(), f().cmdImprimir, [this] { cargar(1); });
 }

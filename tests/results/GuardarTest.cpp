@@ -154,20 +154,20 @@ TEST_F(GuardarTest, APasswordHoldsTenCharactersAndBlanksOnlyIsStoredEmpty) {
     EXPECT_EQ(todo.mid(65 + 44, 10), QByteArray(10, ' '));
 }
 
-TEST_F(GuardarTest, AGameThatEndedWhileTheDialogWasOpenIsNotSaved) {
+TEST_F(GuardarTest, ATimeOutBehindTheDialogClosesItAndSavesNothing) {
     t().mnuUnMinuto_Click();
     enJuego();
     abrirGuardar([this](resultados::frmGuardar& d) {
         d.Type(d.txtContraseña, QStringLiteral("clave"));
+        d.Type(d.txtContrarep, QStringLiteral("clave"));
         s.reloj.avanzar(61'000);  // the word clock runs out meanwhile
         ASSERT_TRUE(t().fSinPartida);
-        d.Type(d.txtContrarep, QStringLiteral("clave"));
-        d.KeyPress(13);
         EXPECT_FALSE(d.IsLoaded());
+        EXPECT_TRUE(d.txtContraseña.Text.isEmpty());  // no password kept
     });
     EXPECT_FALSE(QFile::exists(registros::kGuardar));
     EXPECT_EQ(leer(registros::kUltimo), QByteArray(" 0 \r\n"));
-    EXPECT_NE(t().Label5.Caption, QStringLiteral("PARTIDA GUARDADA. Fin de juego."));
+    EXPECT_TRUE(t().Label5.Caption.startsWith(QStringLiteral("¡TIEMPO! La palabra clave es ")));
     EXPECT_FALSE(t().fGuardar);
 }
 

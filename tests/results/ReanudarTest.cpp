@@ -168,6 +168,8 @@ TEST_F(ReanudarTest, AResumedGameStartsAtItsWordInEveryMode) {
     };
     const Caso casos[] = {
         {1, 3, 0, true, 22, 1, 2, "Castellano e inglés"},
+        {1, 6, 0, true, 22, 2, 3, "Castellano e inglés"},
+        {2, 6, 0, false, 9, 2, 3, "Inglés y castellano"},
         {1, 16, 0, false, 1, 4, 1, "Castellano e inglés"},
         {2, 8, 0, false, 4000, 2, 3, "Inglés y castellano"},
         {2, 27, 0, true, 4000, 6, 6, "Inglés y castellano"},
