@@ -4,7 +4,8 @@
 #include "records/Archivos.h"
 #include "records/Campos.h"
 #include "records/Contadores.h"
-#include "tests/records/EnCarpeta.h"
+#include "tests/harness/EnCarpeta.h"
+#include "tests/records/Guardada.h"
 
 namespace {
 

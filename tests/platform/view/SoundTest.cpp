@@ -113,7 +113,7 @@ void Settle(int ms) {
 }
 
 TEST(Sound, AWaveAndAMidiTuneRenderAudibleSamples) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     const QString out = folder.path() + QStringLiteral("/salida.raw");
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(out));
@@ -180,7 +180,7 @@ TEST(Sound, AWaveAndAMidiTuneRenderAudibleSamples) {
 }
 
 TEST(Sound, ATunePausesResumesEndsAndGivesWayToAnother) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     qputenv("SDL_AUDIODRIVER", "dummy");
     WriteChord(QStringLiteral("Uno.mid"));
     WriteChord(QStringLiteral("Dos.mid"));
@@ -222,7 +222,7 @@ TEST(Sound, ATunePausesResumesEndsAndGivesWayToAnother) {
 }
 
 TEST(Sound, TheModuleBesideTheProgramSoundsAndAMissingOneIsSilent) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     const QString out = folder.path() + QStringLiteral("/salida.raw");
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(out));
@@ -271,7 +271,7 @@ TEST(Sound, TheModuleBesideTheProgramSoundsAndAMissingOneIsSilent) {
 }
 
 TEST(Sound, BadFilesAndNoDeviceAreSilentAndHarmless) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QFile bad(QStringLiteral("Roto.wav"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("RIFF, but not a wave at all");
