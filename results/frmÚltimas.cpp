@@ -57,6 +57,9 @@ void frmÚltimas::Form_Load() {
     const auto falla = [this] {
         p_.Tiluk.ErrorDeArchivo(registros::OperaciónAtrapada::CargarÚltimas);
     };
+    // The screen counts on its count file: a missing one, or one holding no number, is
+    // reported; any number is then held to the games the file holds.
+    if (!registros::LeerContador(registros::kUltPart)) return falla();
     const auto leída =
         registros::LeerCuentaViva<registros::RegÚltima>(registros::kUltPart, registros::kPart);
     if (!leída) return falla();

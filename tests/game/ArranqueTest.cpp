@@ -50,12 +50,17 @@ TEST_F(ArranqueTest, ResumeIsOfferedOnlyWhenGamesAreSaved) {
         {"cero", registros::FormaContador(0), 0},
         {"tres", registros::FormaContador(3), 3},
         {"desnudo", QByteArray("2"), 2},
-        {"falta", std::nullopt, 0},
-        {"vacío", QByteArray(""), 0},
-        {"basura", QByteArray("\xff\xfe garbage"), 0},
-        {"blancos", QByteArray("   \r\n"), 0},
+        {"menos", registros::FormaContador(1), 1},
+        {"más", registros::FormaContador(4), 3},
+        {"falta", std::nullopt, 3},
+        {"vacío", QByteArray(""), 3},
+        {"basura", QByteArray("\xff\xfe garbage"), 3},
+        {"blancos", QByteArray("   \r\n"), 3},
+        {"negativo", QByteArray("-1"), 3},
+        {"enorme", QByteArray("99999"), 3},
     };
-    // Three saved games in their file: the count is believed up to the games it holds.
+    // Three saved games in their file: the count is believed when it is a number up to the
+    // games the file holds; otherwise the games the file holds are counted.
     escribir(QStringLiteral("Guardar.rnd"), QByteArray(3 * 65, ' '));
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
