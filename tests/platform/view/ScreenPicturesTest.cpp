@@ -15,34 +15,16 @@
 #include "game/Programa.h"
 #include "platform/model/Ansi.h"
 #include "platform/model/CarpetaPrograma.h"
-#include "records/Campos.h"
 #include "records/Contadores.h"
-#include "records/Registros.h"
+#include "tests/harness/EnCarpeta.h"
 #include "tests/harness/Servicios.h"
+#include "tests/records/Guardada.h"
 #include "tests/results/Resultados.h"
 #include "vocabulary/Listas.h"
 
 namespace {
 
-// A saved game in its 65-byte slot.
-QByteArray Guardada(int palabra, int modo, int tiempo, int puntos, int plenos, int comodines,
-                    const QString& nombre, const QString& fecha) {
-    using namespace registros;
-    RegGuardada r;
-    PonerNúmero(r.NúmPalabra, palabra);
-    PonerNúmero(r.Modo, modo);
-    PonerNúmero(r.Alter, 0);
-    PonerNúmero(r.Tiempo, tiempo);
-    PonerNúmero(r.puntos, puntos);
-    PonerNúmero(r.plenos, plenos);
-    PonerBytes(r.comodines, CampoComodines(comodines));
-    PonerTexto(r.Nombre, nombre);
-    PonerTexto(r.Fecha, fecha);
-    PonerTexto(r.Contraseña, QStringLiteral("clave"));
-    PonerNúmero(r.Aleator, 22);
-    PonerNúmero(r.Alea, 0);
-    return QByteArray(reinterpret_cast<const char*>(&r), sizeof r) + ' ';
-}
+using prueba::Guardada;
 
 // The test services with the Qt windows: a clock that stands still, scripted modal screens and
 // message boxes, no sound.
@@ -65,7 +47,7 @@ struct PictureServices {
                                    impresora, web,   modal, pantalla, fin};
 };
 
-class ScreenPictures : public ::testing::Test {
+class ScreenPictures : public prueba::EnCarpeta {
   protected:
     ScreenPictures() {
         plataforma::FijarCarpetaPrograma(QStringLiteral(TILUK_GAME_DIR));
@@ -77,12 +59,6 @@ class ScreenPictures : public ::testing::Test {
         p.frmPresenta.Form_Click();
     }
     ~ScreenPictures() override { plataforma::FijarCarpetaPrograma(QString()); }
-
-    static void escribir(const QString& nombre, const QByteArray& bytes) {
-        QFile f(nombre);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
 
     // The window of a loaded form on show and in front, brought up to date, as drawn.
     QImage picture(plataforma::Form& form) {
@@ -116,7 +92,6 @@ class ScreenPictures : public ::testing::Test {
         for (QChar c : letras) t().KeyPress(static_cast<std::int16_t>(plataforma::CodigoAnsi(c)));
     }
 
-    vistatest::InFreshFolder folder;
     PictureServices s;
     Programa p{s.servicios};
 };
@@ -177,17 +152,24 @@ TEST_F(ScreenPictures, NameDialog) {
 TEST_F(ScreenPictures, SaveDialog) {
     t().Nombre = QStringLiteral("Ana Ortiz");
     t().fSinPartida = false;
-    p.frmGuardar.Load();
-    p.frmGuardar.Type(p.frmGuardar.txtContraseña, QStringLiteral("clave"));
-    EXPECT_TRUE(vistatest::MatchesReference(modalPicture(p.frmGuardar), QStringLiteral("guardar")));
+    modalPicture(p.frmGuardar);
+    teclearEn(p.frmGuardar, p.frmGuardar.txtContraseña, QStringLiteral("clave"));
+    ASSERT_EQ(p.frmGuardar.txtContraseña.Text, QStringLiteral("clave"));
+    EXPECT_TRUE(vistatest::MatchesReference(picture(p.frmGuardar), QStringLiteral("guardar")));
 }
 
 // Two saved games, the first chosen: the longest name, mode 2 with 3 minutes at word 12.
 TEST_F(ScreenPictures, ResumeDialog) {
-    escribir(QStringLiteral("Guardar.rnd"),
-             Guardada(12, 2, 3, 187, 11, 5, QStringLiteral("MARÍA Y MANUEL"),
-                      QStringLiteral("3-11-2026")) +
-                 Guardada(5, 1, 60, 61, 3, 3, QStringLiteral("Ana"), QStringLiteral("1-2-2026")));
+    escribir(QStringLiteral("Guardar.rnd"), Guardada{.palabra = 12,
+                                                     .modo = 2,
+                                                     .tiempo = 3,
+                                                     .puntos = 187,
+                                                     .plenos = 11,
+                                                     .comodines = 5,
+                                                     .nombre = QStringLiteral("MARÍA Y MANUEL"),
+                                                     .fecha = QStringLiteral("3-11-2026")}
+                                                    .Ranura() +
+                                                Guardada{.puntos = 61, .plenos = 3}.Ranura());
     escribir(QStringLiteral("Ultimo.dat"), registros::FormaContador(2));
     EXPECT_TRUE(
         vistatest::MatchesReference(modalPicture(p.frmReanudar), QStringLiteral("reanudar")));
