@@ -112,16 +112,7 @@ void frmGuardar::cmdGuardar_Click() {
         return;
     }
     t.Contraseña.clear();
-    t.fGuardar = true;
-    t.Empujador();
-    t.Avisar(juego::estado::kPartidaGuardada);
-    for (int i = 1; i <= 10; ++i) t.lblComodín[i].ToolTipText.clear();
-    t.picTiluk.ToolTipText.clear();
-    t.tmrComodín1.Enabled = false;
-    t.tmrComodín2.Enabled = false;
-    t.comod = 0;
-    t.fComodín = false;
-    if (t.comodines > 0) t.lblComodín[1].Visible = true;
+    t.TerminarGuardada();
     Unload();
 }
 

@@ -150,20 +150,7 @@ void frmReanudar::lstLista_Click() {
     if (!leída) return;
     const PartidaLeída g = LeerNúmeros(r);
     // Only a sound record goes into the game.
-    if (!fDañada) {
-        t.NúmPalabra = static_cast<std::int16_t>(g.NúmPalabra);
-        t.Modo = static_cast<std::int16_t>(g.Modo);
-        t.Alter = static_cast<std::int16_t>(g.Alter);
-        t.Tiempo = static_cast<std::int16_t>(g.Tiempo);
-        t.puntos = static_cast<std::int16_t>(g.puntos);
-        t.plenos = static_cast<std::int16_t>(g.plenos);
-        t.comodines = static_cast<std::int16_t>(g.comodines);
-        t.Nombre = Texto(r.Nombre);
-        t.Fecha = Texto(r.Fecha);
-        t.Contraseña = SinBlancos(Texto(r.Contraseña));
-        p_.frmCastellano.Aleator = PosiciónGuardada(g.Aleator);
-        p_.frmInglés.Alea = PosiciónGuardada(g.Alea);
-    }
+    if (!fDañada) t.TomarPartidaGuardada(g, r);
     Label1.Caption = SinBlancos(Texto(r.Nombre));
     Label2.Caption = SinBlancos(Texto(r.Fecha));
     Label3.Caption = QString::number(g.NúmPalabra);

@@ -6,7 +6,8 @@
 #include "records/Contadores.h"
 #include "records/Listas.h"
 #include "records/Modos.h"
-#include "tests/records/EnCarpeta.h"
+#include "tests/harness/EnCarpeta.h"
+#include "tests/records/Guardada.h"
 
 namespace {
 

@@ -10,7 +10,8 @@
 
 #include "records/Cambio.h"
 #include "records/Disco.h"
-#include "tests/records/EnCarpeta.h"
+#include "tests/harness/EnCarpeta.h"
+#include "tests/records/Guardada.h"
 #include "tests/records/Operaciones.h"
 
 namespace {

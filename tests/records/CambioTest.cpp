@@ -11,7 +11,8 @@
 #include "records/Cambio.h"
 #include "records/Contadores.h"
 #include "tests/harness/DiscoAveriado.h"
-#include "tests/records/EnCarpeta.h"
+#include "tests/harness/EnCarpeta.h"
+#include "tests/records/Guardada.h"
 
 namespace {
 

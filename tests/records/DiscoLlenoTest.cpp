@@ -10,7 +10,8 @@
 #include <algorithm>
 #include <iostream>
 
-#include "tests/records/EnCarpeta.h"
+#include "tests/harness/EnCarpeta.h"
+#include "tests/records/Guardada.h"
 #include "tests/records/Operaciones.h"
 
 namespace {

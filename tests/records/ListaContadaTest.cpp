@@ -8,7 +8,8 @@
 #include "records/Contadores.h"
 #include "records/ListaContada.h"
 #include "records/Listas.h"
-#include "tests/records/EnCarpeta.h"
+#include "tests/harness/EnCarpeta.h"
+#include "tests/records/Guardada.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include "records/Contadores.h"
 #include "records/Listas.h"
 #include "tests/harness/DiscoAveriado.h"
-#include "tests/records/EnCarpeta.h"
+#include "tests/harness/EnCarpeta.h"
+#include "tests/records/Guardada.h"
 
 namespace {
 
@@ -16,11 +17,7 @@ using prueba::Bytes;
 using prueba::DiscoAveriado;
 
 RegGuardada Guardada(const QString& nombre) {
-    RegGuardada r;
-    PonerNúmero(r.NúmPalabra, 5);
-    PonerTexto(r.Nombre, nombre);
-    PonerTexto(r.Contraseña, QStringLiteral("clave"));
-    return r;
+    return prueba::Guardada{.nombre = nombre}.Registro();
 }
 
 RegÚltima Última(int palabra) {

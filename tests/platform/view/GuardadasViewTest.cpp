@@ -20,7 +20,7 @@ namespace {
 using vistatest::QtServices;
 
 TEST(SavedGameDialogs, TheSaveDialogStartsInThePasswordAndTabsToItsRepeat) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     Programa p(s.services);
     p.Iniciar();
@@ -150,7 +150,7 @@ TEST(SavedGameDialogs, TheSaveDialogIsPlayedByKeysAloneAndShowsWhereTheFocusIs) 
 }
 
 TEST(SavedGameDialogs, TheResumeDialogStartsInThePasswordWithTheFirstGameChosen) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QFile f(QStringLiteral("Guardar.rnd"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(" 5  1 0 60 61  3  3Ana           1-2-2026   clave        22 0    ");

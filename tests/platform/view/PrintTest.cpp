@@ -51,7 +51,7 @@ TEST(Printing, TheClientAreaFillsThePageWidth) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     }
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     BoardForm f(s.services);
     for (bool onShow : {true, false}) {
@@ -136,7 +136,7 @@ TEST(Printing, AWideWindowFillsALandscapePageCentred) {
 }
 
 TEST(Printing, APrintThatCannotBeMadeSaysSo) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     BoardForm f(s.services);
     f.Load();
