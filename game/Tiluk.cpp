@@ -296,8 +296,8 @@ void Tiluk::Form_Load() {
 }
 
 void Tiluk::LeerÚltimo() {
-    // A missing or damaged count means no saved games; a count that ran ahead of the saved
-    // games' file counts only the games it holds.
+    // The saved games' file is the truth: a count that is missing, damaged or ahead of it
+    // counts the games it holds.
     último =
         registros::LeerCuentaViva<registros::RegGuardada>(registros::kUltimo, registros::kGuardar)
             .value_or(0);

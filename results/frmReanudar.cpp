@@ -112,7 +112,8 @@ void frmReanudar::Form_Load() {
     NombreAnterior = t.Nombre;
     Selección = 1;
     fDañada = false;
-    // A missing count lists nothing; a count that ran ahead of the file lists what it holds.
+    // The live saved games: a count that is missing, damaged or ahead of the file lists the
+    // games it holds.
     último =
         registros::LeerCuentaViva<registros::RegGuardada>(registros::kUltimo, registros::kGuardar)
             .value_or(0);
