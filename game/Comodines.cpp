@@ -24,9 +24,14 @@ void Tiluk::lblComodín_Click(int Index) {
 void Tiluk::DesarmarComodín() {
     tmrComodín1.Enabled = false;
     tmrComodín2.Enabled = false;
-    lblComodín[1].Visible = true;
     comod = 0;
     fComodín = false;
+    if (comodines > 0) lblComodín[1].Visible = true;
+}
+
+void Tiluk::GanarComodín() {
+    ++comodines;
+    lblComodín[comodines].Visible = true;
 }
 
 void Tiluk::tmrComodín1_Timer() {
@@ -59,8 +64,7 @@ void Tiluk::lblLetra_Click(int Index) {
 void Tiluk::ComodínPalabra16() {
     // Never more wildcards than the ten boxes.
     if (NúmPalabra != 16 || fReanudar || comodines >= 10) return;
-    ++comodines;
-    lblComodín[comodines].Visible = true;
+    GanarComodín();
     Avisar(estado::kComodínPalabra16);
     if (Sonido != 1) Reproducir(sonPal16, QStringLiteral("Pal16.wav"));
 }

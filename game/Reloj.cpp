@@ -26,13 +26,9 @@ void Tiluk::tmrTiempo_Timer() {
         fTiempoAgotado = true;
         Avisar(estado::kTiempoAgotado);
         TilukEnfadado();
-        tmrComodín1.Enabled = false;
-        tmrComodín2.Enabled = false;
-        comod = 0;
-        fComodín = false;
+        DesarmarComodín();
         Empujador();
         GuardarÚltima();
-        if (comodines > 0) lblComodín[1].Visible = true;
         // A save dialog open over the window has no game left to save: it closes, and the
         // player reads the line above.
         p_.frmGuardar.Unload();

@@ -185,18 +185,25 @@ void Tiluk::Design() {
         lblComodín[i].Visible = i <= 3;
     }
 
-    Rótulo(lblMensajeTiem, 9630, 120, 2325, 375, registros::LímitesDeTiempo()[0].mensaje, kSans12,
-           c::Blanco, c::Marino, Alignment::Center);
+    // The time limit, the clock and the name end at the window's right edge (drawn 45 and 60
+    // twips wider, they would lose their right border and the middle of their text).
+    const int hastaElBorde = ClientWidth - 9630;
+    Rótulo(lblMensajeTiem, 9630, 120, hastaElBorde, 375, registros::LímitesDeTiempo()[0].mensaje,
+           kSans12, c::Blanco, c::Marino, Alignment::Center);
     // Left-aligned, so that Label8 in front of it covers the hours.
-    Rótulo(lblTiempo, 9630, 570, 2340, 555, QStringLiteral("00:00:00"), kArial21, c::Negro, kVerde);
+    Rótulo(lblTiempo, 9630, 570, hastaElBorde, 555, QStringLiteral("00:00:00"), kArial21, c::Negro,
+           kVerde);
     lblTiempo.Bordered = true;
     Rótulo(Label8, 9660, 660, 585, 435, {}, kArial21, c::Negro, kVerde);
-    Rótulo(lblNombre, 9630, 1260, 2325, 405, {}, kSans135, c::Blanco, c::Marino, Alignment::Center);
+    Rótulo(lblNombre, 9630, 1260, hastaElBorde, 405, {}, kSans135, c::Blanco, c::Marino,
+           Alignment::Center);
+    // Tiluk's cry and his fall remark: white boxes, hidden until he has something to say.
     Rótulo(lblComentAngus, 9330, 1770, 2535, 705, {}, kSans975, c::Rojo, c::Blanco,
            Alignment::Center);
-    lblComentAngus.Transparent = true;
+    lblComentAngus.Visible = false;
 
-    Rótulo(lblTeclado, 8520, 5250, 3405, 2805, {}, kSans12, c::Negro, kAmarilloAviso);
+    // The keyboard's panel ends at the window's right edge too (15 twips narrower).
+    Rótulo(lblTeclado, 8520, 5250, ClientWidth - 8520, 2805, {}, kSans12, c::Negro, kAmarilloAviso);
     lblTeclado.Bordered = true;
     lblTeclado.Visible = false;
     linTeclado.X1 = linTeclado.X2 = 9120;
@@ -233,7 +240,7 @@ void Tiluk::Design() {
     Picture1.Visible = false;
     Rótulo(lblComentCaída, 9180, 4380, 2595, 1275, {}, kSans975, c::Negro, c::Blanco,
            Alignment::Center);
-    lblComentCaída.Transparent = true;
+    lblComentCaída.Visible = false;
     Picture5.Move(9300, 1230, 2355, 2580);
     Picture5.SetPicture(ArtPicture(QStringLiteral("Picture5.png")));
     Picture5.BackColor = c::Blanco;

@@ -12,6 +12,7 @@
 #include "platform/model/Timer.h"
 #include "records/FallaAtrapada.h"
 #include "records/Modos.h"
+#include "records/Reanudable.h"
 
 class Programa;
 
@@ -230,6 +231,24 @@ class Tiluk : public plataforma::Form {
     void mnuAcerca_Click();
     void cmdDravolinta_Click();
 
+    // What the other screens do to the game.
+    // Scores the word just solved: 5 tiluks and a bonus of one for each failure short of
+    // seven, or 10 and a pleno for none. Returns the bonus.
+    std::int16_t PuntuarPalabra();
+    // One wildcard more, shown in its box.
+    void GanarComodín();
+    // Stops an armed wildcard blinking; the first box shows again while wildcards are held.
+    void DesarmarComodín();
+    // The end of a game that was saved.
+    void TerminarGuardada();
+    // The name typed at a new game: shown, kept, and heard as several players when it joins
+    // names.
+    void PonerNombre(const QString& nombre);
+    // The figures, name, date and password of the saved game chosen to be resumed.
+    void TomarPartidaGuardada(const registros::PartidaLeída& g, const registros::RegGuardada& r);
+    // Stops and closes every tune.
+    void CerrarMúsicas();
+
     // Writes a message into the status line: "{clave}" takes the key word as shown with its
     // gloss; a message with two forms speaks to the players of this game.
     void Avisar(const char16_t* mensaje);
@@ -425,7 +444,23 @@ class Tiluk : public plataforma::Form {
     void AplicarEmpujador();
     // At the sixth failure, while wildcards are held: a hint to use one.
     void ConsejoComodín();
-    void DesarmarComodín();
+    void BorrarAyudasComodín();
+    // The steps of a failure: its letter shown, the pusher moved by `distancia`, Tiluk's
+    // posture, and at the seventh the fall; then the end of the game.
+    void MostrarFallo();
+    void Empujar(int distancia);
+    void PosturaDelFallo();
+    void Caer();
+    void TerminarPartida();
+    // The reset shared by a new game and a resumed one, from the score already set.
+    void PrepararPartida();
+    // The steps of the next word: the board cleared, the word drawn in its language, the
+    // hints of its level, the level and bonus screens, and its comment and clock.
+    void LimpiarTablero();
+    void SortearPalabra();
+    void PonerPistas();
+    void PantallasEntrePalabras();
+    void EmpezarPalabra();
 
     Programa& p_;
 };

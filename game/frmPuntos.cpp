@@ -53,23 +53,15 @@ void frmPuntos::Form_Load() {
     auto& t = p_.Tiluk;
     fComodínExtra = false;
     Parpadeos = 0;
-    Bonificación = static_cast<std::int16_t>(7 - t.Fallo);
-    if (Bonificación == 7) {
+    Bonificación = t.PuntuarPalabra();
+    if (Bonificación == 10) {
         Label5.Visible = true;
-        ++t.plenos;
-        Bonificación = 10;
         Label2.Width = 4905;
-        t.lblPlenos.Caption = QString::number(t.plenos);
-        t.puntos = static_cast<std::int16_t>(t.puntos + 5 + 10);
-        t.lblPuntos.Caption = QString::number(t.puntos);
         ComodínExtra();
         if (!fComodínExtra && t.NúmPalabra != 16 && !(t.puntos > 200 && !f200)) {
             t.Avisar(t.plenos == 1 ? estado::kPrimerPleno : estado::kOtroPleno);
             if (t.Sonido != 1) Reproducir(sonPleno, QStringLiteral("Pleno.wav"));
         }
-    } else {
-        t.puntos = static_cast<std::int16_t>(t.puntos + 5 + Bonificación);
-        t.lblPuntos.Caption = QString::number(t.puntos);
     }
     Label2.Caption =
         QStringLiteral("Tiluks de bonificación:") + plataforma::NúmeroTexto(Bonificación);
@@ -100,17 +92,11 @@ void frmPuntos::Timer2_Timer() {
     if (Parpadeos != 6) Timer1.Enabled = true;
 }
 
-void frmPuntos::DarComodín() {
-    auto& t = p_.Tiluk;
-    ++t.comodines;
-    t.lblComodín[t.comodines].Visible = true;
-}
-
 void frmPuntos::ComodínExtra() {
     auto& t = p_.Tiluk;
     if (t.comodines >= 10) return;
     if (t.plenos % 3 != 0 || t.plenos < 3 || t.plenos > 27) return;
-    DarComodín();
+    t.GanarComodín();
     if (t.NúmPalabra == 16) return;
     if (t.puntos > 200 && !f200) return;
     t.Avisar(estado::kComodínExtra);
@@ -126,7 +112,7 @@ void frmPuntos::Comodín200() {
     // Never more wildcards than the ten boxes.
     if (t.comodines >= 10) return;
     t.Avisar(estado::kComodín200);
-    DarComodín();
+    t.GanarComodín();
     if (t.Sonido != 1) Reproducir(sonTiluk200, QStringLiteral("Til200.wav"));
 }
 

@@ -17,4 +17,14 @@ const std::array<QString, 7>& ContadoresIniciales() {
     return kContadores;
 }
 
+const QStringList& ArchivosDeDatos() {
+    static const QStringList kDatos = [] {
+        QStringList datos{kGuardar, kPart, kVel};
+        for (const QString& contador : ContadoresIniciales()) datos << contador;
+        for (const Modo& modo : Modos()) datos << modo.archivos.tablero;
+        return datos;
+    }();
+    return kDatos;
+}
+
 }  // namespace registros

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace registros {
@@ -11,6 +12,9 @@ inline const QString kUltimo = QStringLiteral("Ultimo.dat");
 inline const QString kPart = QStringLiteral("Part.rnd");
 inline const QString kUltPart = QStringLiteral("UltPart.dat");
 inline const QString kVel = QStringLiteral("Vel.dat");
+
+// Every data file of the player, record files and count files alike, and the probe.
+const QStringList& ArchivosDeDatos();
 
 // The seven count files the game needs from its first run, each holding 0 until used.
 const std::array<QString, 7>& ContadoresIniciales();

@@ -81,7 +81,7 @@ void frmFecha::Design() {
 
 void frmFecha::Form_Load() {
     auto& t = p_.Tiluk;
-    for (int i = 1; i <= 12; ++i) t.sonMusica[i].Command = QStringLiteral("Close");
+    t.CerrarMúsicas();
     Posición = 0;
     txtFecha.Text = plataforma::FechaTexto(servicios.clock.now().date());
     if (t.plural) Label3.Caption = QString::fromUtf16(juego::kConseguido.varios);

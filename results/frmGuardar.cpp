@@ -7,7 +7,6 @@
 #include "platform/services/TimeText.h"
 #include "records/Archivos.h"
 #include "records/Campos.h"
-#include "records/Contadores.h"
 #include "records/Listas.h"
 #include "results/Diseno.h"
 
@@ -113,25 +112,13 @@ void frmGuardar::cmdGuardar_Click() {
         return;
     }
     t.Contraseña.clear();
-    t.fGuardar = true;
-    t.Empujador();
-    t.Avisar(juego::estado::kPartidaGuardada);
-    for (int i = 1; i <= 10; ++i) t.lblComodín[i].ToolTipText.clear();
-    t.picTiluk.ToolTipText.clear();
-    t.tmrComodín1.Enabled = false;
-    t.tmrComodín2.Enabled = false;
-    t.comod = 0;
-    t.fComodín = false;
-    if (t.comodines > 0) t.lblComodín[1].Visible = true;
+    t.TerminarGuardada();
     Unload();
 }
 
 bool frmGuardar::Grabar() {
     using namespace registros;
     auto& t = p_.Tiluk;
-    const std::optional<std::int16_t> cuenta = LeerCuentaViva<RegGuardada>(kUltimo, kGuardar);
-    if (!cuenta) return false;
-    último = static_cast<std::int16_t>(*cuenta + 1);
     t.Fecha = txtFecha.Text;
     RegGuardada& r = p_.Búferes.PartidaGuardada;
     PonerNúmero(r.NúmPalabra, t.NúmPalabra);

@@ -116,7 +116,7 @@ void frmReanudar::Form_Load() {
     último =
         registros::LeerCuentaViva<registros::RegGuardada>(registros::kUltimo, registros::kGuardar)
             .value_or(0);
-    registros::ArchivoRegistros<registros::RegGuardada> archivo(registros::kGuardar, true);
+    registros::ArchivoRegistros<registros::RegGuardada> archivo(registros::kGuardar);
     if (!archivo.Abrir()) último = 0;
     registros::RegGuardada& b = p_.Búferes.PartidaGuardada;
     for (int i = 1; i <= último; ++i) {
@@ -141,7 +141,7 @@ void frmReanudar::lstLista_Click() {
         Selección = 1;
     }
     if (Selección < 1 || Selección > último) return;
-    ArchivoRegistros<RegGuardada> archivo(kGuardar, true);
+    ArchivoRegistros<RegGuardada> archivo(kGuardar);
     RegGuardada& r = p_.Búferes.PartidaGuardada;
     const bool leída = archivo.Abrir() && archivo.Leer(Selección, r);
     archivo.Cerrar();
@@ -149,20 +149,7 @@ void frmReanudar::lstLista_Click() {
     if (!leída) return;
     const PartidaLeída g = LeerNúmeros(r);
     // Only a sound record goes into the game.
-    if (!fDañada) {
-        t.NúmPalabra = static_cast<std::int16_t>(g.NúmPalabra);
-        t.Modo = static_cast<std::int16_t>(g.Modo);
-        t.Alter = static_cast<std::int16_t>(g.Alter);
-        t.Tiempo = static_cast<std::int16_t>(g.Tiempo);
-        t.puntos = static_cast<std::int16_t>(g.puntos);
-        t.plenos = static_cast<std::int16_t>(g.plenos);
-        t.comodines = static_cast<std::int16_t>(g.comodines);
-        t.Nombre = Texto(r.Nombre);
-        t.Fecha = Texto(r.Fecha);
-        t.Contraseña = SinBlancos(Texto(r.Contraseña));
-        p_.frmCastellano.Aleator = PosiciónGuardada(g.Aleator);
-        p_.frmInglés.Alea = PosiciónGuardada(g.Alea);
-    }
+    if (!fDañada) t.TomarPartidaGuardada(g, r);
     Label1.Caption = SinBlancos(Texto(r.Nombre));
     Label2.Caption = SinBlancos(Texto(r.Fecha));
     Label3.Caption = QString::number(g.NúmPalabra);
@@ -196,7 +183,7 @@ void frmReanudar::cmdReanudar_Click() {
         SetFocus(txtContraseña);
         return;
     }
-    if (!registros::QuitarGuardada(p_.Búferes.PartidaGuardada, Selección, último)) {
+    if (!registros::QuitarGuardada(Selección, último)) {
         t.ErrorDeArchivo(registros::OperaciónAtrapada::ReanudarPartida);
         Unload();
         return;

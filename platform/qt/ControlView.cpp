@@ -5,6 +5,7 @@
 #include "platform/model/Form.h"
 #include "platform/qt/Conversions.h"
 #include "platform/qt/Delivery.h"
+#include "platform/qt/DisabledText.h"
 
 namespace plataforma {
 
@@ -13,7 +14,7 @@ void ControlView::syncColors(QWidget& w, QPalette::ColorRole text, QPalette::Col
     if (applied_.colored && c.ForeColor == applied_.fore && c.BackColor == applied_.back) return;
     QPalette p = w.palette();
     p.setColor(text, ToQColor(c.ForeColor));
-    p.setColor(QPalette::Disabled, text, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Disabled, text, DisabledText(ToQColor(c.BackColor)));
     p.setColor(background, ToQColor(c.BackColor));
     w.setPalette(p);
     applied_.colored = true;

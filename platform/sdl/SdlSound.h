@@ -12,7 +12,7 @@ struct Mix_Chunk;
 namespace plataforma {
 
 // The multimedia controls on SDL2_mixer. Each control is one entry: "Open" loads its file
-// from the current folder (a wave as a chunk on the control's own channel, a .mid tune as
+// from the program's folder (a wave as a chunk on the control's own channel, a .mid tune as
 // mixer music rendered by FluidSynth with the General MIDI soundfont found on the system), "Play"
 // plays it from the start (or goes on after a "Pause"), "Prev" rewinds without cutting what plays,
 // "Pause" stops, "Close" stops and frees. Without an audio device, or with a missing or bad

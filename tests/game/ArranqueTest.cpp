@@ -50,12 +50,17 @@ TEST_F(ArranqueTest, ResumeIsOfferedOnlyWhenGamesAreSaved) {
         {"cero", registros::FormaContador(0), 0},
         {"tres", registros::FormaContador(3), 3},
         {"desnudo", QByteArray("2"), 2},
-        {"falta", std::nullopt, 0},
-        {"vacío", QByteArray(""), 0},
-        {"basura", QByteArray("\xff\xfe garbage"), 0},
-        {"blancos", QByteArray("   \r\n"), 0},
+        {"menos", registros::FormaContador(1), 1},
+        {"más", registros::FormaContador(4), 3},
+        {"falta", std::nullopt, 3},
+        {"vacío", QByteArray(""), 3},
+        {"basura", QByteArray("\xff\xfe garbage"), 3},
+        {"blancos", QByteArray("   \r\n"), 3},
+        {"negativo", QByteArray("-1"), 3},
+        {"enorme", QByteArray("99999"), 3},
     };
-    // Three saved games in their file: the count is believed up to the games it holds.
+    // Three saved games in their file: the count is believed when it is a number up to the
+    // games the file holds; otherwise the games the file holds are counted.
     escribir(QStringLiteral("Guardar.rnd"), QByteArray(3 * 65, ' '));
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -99,6 +104,27 @@ TEST_F(ArranqueTest, TheMainWindowKeepsItsLayout) {
     EXPECT_FALSE(t.cmdOcultar.Visible);
     EXPECT_EQ(t.picFondo[4].Height, 5415);
     EXPECT_EQ(t.picFondo[5].Height, 5400);
+}
+
+// No label runs past the window's edges: the clock, the name and the keyboard's panel end at
+// its right edge, with their borders and centred texts whole.
+TEST_F(ArranqueTest, EveryLabelOfTheMainWindowStandsInsideIt) {
+    instalar();
+    iniciar();
+    const auto& t = p->Tiluk;
+    int medidas = 0;
+    for (const plataforma::Control* c : t.Controls) {
+        if (c->kind() != plataforma::Control::Kind::Label) continue;
+        SCOPED_TRACE(c->Name.toStdString() + std::to_string(c->Index));
+        EXPECT_GE(c->Left, 0);
+        EXPECT_GE(c->Top, 0);
+        EXPECT_LE(c->Left + c->Width, t.ClientWidth);
+        EXPECT_LE(c->Top + c->Height, t.ClientHeight);
+        ++medidas;
+    }
+    EXPECT_GT(medidas, 70);
+    EXPECT_EQ(t.lblNombre.Left + t.lblNombre.Width, t.ClientWidth);
+    EXPECT_EQ(t.lblTiempo.Left + t.lblTiempo.Width, t.ClientWidth);
 }
 
 // Every menu and entry in its order, with its caption and shortcut; a separator between

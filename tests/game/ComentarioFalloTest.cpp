@@ -66,6 +66,8 @@ TEST_F(ComentarioFalloTest, TheAnguishTableNamesTheWildcardsAndTheFalls) {
         {0, 0, 2, true, "¡VOSOTROS A LO VUESTRO!"},
         {0, 0, 14, false, "¡VAMOS, QUE ES FÁCIL, LUIS!"},
         {0, 0, 16, true, "VOSOTROS MISMOS."},
+        {0, 0, 10, false, "¡ESTATE AL LORO!"},
+        {0, 0, 10, true, "¡ESTAD AL LORO!"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.línea);
@@ -86,8 +88,8 @@ TEST_F(ComentarioFalloTest, TheFallRemarkGoesByWordThenWastedWildcardsThenTheTab
         const char* línea;
     } casos[] = {
         {1, 5, 1, false, "ASÍ QUE EXPERIMENTANDO, ¿EH?"},
-        {2, 0, 1, false, "CON QUE DE CACHONDEO, ¿EH?"},
-        {4, 3, 1, true, "CON QUE DE CACHONDEO, ¿EH?"},
+        {2, 0, 1, false, "CONQUE DE CACHONDEO, ¿EH?"},
+        {4, 3, 1, true, "CONQUE DE CACHONDEO, ¿EH?"},
         {28, 0, 1, false, "ES UNA PENA, CON SÓLO TRES PALABRAS..."},
         {29, 9, 1, false, "¡DOS PALABRAS, DOS PALABRAS, DOS PALABRAS...!"},
         {30, 0, 1, false, "¡CON LA MIEL EN LOS LABIOS! BUENO, OTRA VEZ SERÁ."},
@@ -205,7 +207,8 @@ TEST_F(ComentarioFalloTest, TheSixthFailureShowsTheCryInItsLabel) {
     EXPECT_EQ(t().picTiluk.ToolTipText, QStringLiteral("¡SOCORRO!"));
 }
 
-TEST_F(ComentarioFalloTest, TheCommentLabelsUseTheirBoldTextSizes) {
+// Tiluk's three kinds of line stand on white labels of their own, not on the sky.
+TEST_F(ComentarioFalloTest, TheCommentLabelsAreWhiteWithTheirBoldTextSizes) {
     // The longest cry, with a name of fourteen letters, takes three lines of the 9.75-point
     // text: the label holds no more.
     const struct {
@@ -216,6 +219,9 @@ TEST_F(ComentarioFalloTest, TheCommentLabelsUseTheirBoldTextSizes) {
         SCOPED_TRACE(c.etiqueta.Name.toStdString());
         EXPECT_EQ(c.etiqueta.Font.Size, c.tamaño);
         EXPECT_TRUE(c.etiqueta.Font.Bold);
+        EXPECT_FALSE(c.etiqueta.Transparent);
+        EXPECT_EQ(c.etiqueta.BackColor, plataforma::colores::Blanco);
+        EXPECT_FALSE(c.etiqueta.Visible) << "no empty white box before he speaks";
     }
 }
 

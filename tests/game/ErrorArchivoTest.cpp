@@ -39,7 +39,7 @@ TEST_F(ErrorArchivoTest, EveryTrappedFailureTakesTheOneRoad) {
         {"saving a game",
          [this] {
              empezarEn(3, 22);
-             QFile::remove(QStringLiteral("Ultimo.dat"));
+             prueba::DiscoAveriado disco(1);
              s.modal.guiones[QStringLiteral("frmGuardar")] = [](plataforma::Form& f) {
                  auto& d = static_cast<resultados::frmGuardar&>(f);
                  d.Type(d.txtContraseña, QStringLiteral("clave"));

@@ -12,13 +12,14 @@ using prueba::ExpectAspecto;
 class PantallasJuegoTest : public prueba::Partida {};
 
 TEST_F(PantallasJuegoTest, TheMainWindowsLabelsBoxesAndButtons) {
+    // The clock, the name and the keyboard's panel end at the window's right edge (11910).
     ExpectAspecto({
         {t().Label4, 240, 3240, t().Label4.Width, t().Label4.Height, "Fallos:"},
         {t().lblMensajeTiem, 9630, 120, t().lblMensajeTiem.Width, t().lblMensajeTiem.Height,
          "Tiempo indefinido"},
-        {t().lblTiempo, 9630, 570, 2340, 555, "00:00:00", "Arial", 21.75},
+        {t().lblTiempo, 9630, 570, 2280, 555, "00:00:00", "Arial", 21.75},
         {t().Label8, 9660, 660, 585, 435, ""},
-        {t().lblNombre, 9630, 1260, 2325, 405, nullptr, "MS Sans Serif", 13.5},
+        {t().lblNombre, 9630, 1260, 2280, 405, nullptr, "MS Sans Serif", 13.5},
         {t().Label5, 3630, 5280, 4335, 1815, nullptr, "MS Sans Serif", 13.5},
         {t().Shape4, 3420, 5160, 4725, 2085},
         {t().lblMenComienzo, 3090, 750, 4935, 1095,
@@ -41,7 +42,7 @@ TEST_F(PantallasJuegoTest, TheMainWindowsLabelsBoxesAndButtons) {
         {t().lblPalabra, 1920, 5070, t().lblPalabra.Width, t().lblPalabra.Height, nullptr, "Arial",
          36},
         {t().lblNivel, 1920, 6060, t().lblNivel.Width, t().lblNivel.Height},
-        {t().lblTeclado, 8520, 5250, 3405, 2805},
+        {t().lblTeclado, 8520, 5250, 3390, 2805},
         {t().Shape1, 9150, 3300, 645, 1005},
     });
     for (auto* l : {&t().Label3, &t().Label7, &t().Label2, &t().Label6, &t().Label10}) {

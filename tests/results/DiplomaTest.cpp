@@ -94,6 +94,17 @@ TEST_F(DiplomaTest, ItShowsTheGameTrimmedAndTheWordingOfOneOrOfSeveral) {
     }
 }
 
+TEST_F(DiplomaTest, ItsFiveValueBoxesAreWhiteOnNavyAndReadOnly) {
+    abrir();
+    for (const plataforma::TextBox* caja :
+         {&d().Text1, &d().Text2, &d().Text3, &d().Text4, &d().Text5}) {
+        SCOPED_TRACE(caja->Name.toStdString());
+        EXPECT_EQ(caja->BackColor, 0x000080);
+        EXPECT_EQ(caja->ForeColor, 0xFFFFFF);
+        EXPECT_TRUE(caja->Locked);
+    }
+}
+
 TEST_F(DiplomaTest, ItsSoundPlaysUnlessSoundIsOffAndAlwaysStopsOnClosing) {
     for (int sonido : {0, 1}) {
         SCOPED_TRACE(sonido);

@@ -38,8 +38,8 @@ inline QByteArray Ultima(const QString& palabra, const QString& nombre, int punt
            Campo(tiempo, 12) + Campo(fecha, 11) + QByteArray(4, ' ');
 }
 
-// A program past its splash, in an installed game folder, with helpers for the data files
-// and the results' screens.
+// A program past its splash, in a data folder as the first start leaves it, with helpers for
+// the data files and the results' screens.
 class Resultados : public Partida {
   protected:
     // A board of places, best first, with its count.

@@ -11,7 +11,7 @@
 namespace {
 
 TEST(DiplomaView, TheArrowKeysDrawTheCurtainsWhateverHasTheFocus) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     vistatest::QtServices s;
     Programa p(s.services);
     auto& d = p.frmDiploma;

@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 #include "ViewTestSupport.h"
 #include "game/Programa.h"
@@ -18,7 +20,7 @@ namespace {
 using vistatest::QtServices;
 
 TEST(SavedGameDialogs, TheSaveDialogStartsInThePasswordAndTabsToItsRepeat) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     Programa p(s.services);
     p.Iniciar();
@@ -54,6 +56,41 @@ TEST(SavedGameDialogs, TheSaveDialogStartsInThePasswordAndTabsToItsRepeat) {
     p.Tiluk.mnuGuardar_Click();
     EXPECT_TRUE(visto);
     EXPECT_FALSE(p.frmGuardar.IsLoaded());
+}
+
+// Relative luminance and contrast ratio, as the web's accessibility guidelines define them.
+double Luminancia(const QColor& c) {
+    const auto lineal = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineal(c.redF()) + 0.7152 * lineal(c.greenF()) + 0.0722 * lineal(c.blueF());
+}
+double Contraste(const QColor& a, const QColor& b) {
+    const double x = Luminancia(a), y = Luminancia(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// The date is greyed (it cannot be changed) but reads well on the dark blue: 4.5 to 1 at
+// least, and still plainly dimmer than the white of the boxes that can be typed into.
+TEST(SavedGameDialogs, TheGreyedDateStillReadsWell) {
+    vistatest::InFreshFolder folder;
+    QtServices s;
+    Programa p(s.services);
+    p.frmGuardar.Load();
+    plataforma::FormView& v = s.display.viewFor(p.frmGuardar, false);
+    v.sync();
+    auto* fecha = qobject_cast<QLineEdit*>(v.widgetFor(p.frmGuardar.txtFecha));
+    ASSERT_NE(fecha, nullptr);
+    ASSERT_FALSE(fecha->isEnabled());
+    const QPalette& paleta = fecha->palette();
+    const QColor letra = paleta.color(QPalette::Disabled, QPalette::Text);
+    const QColor fondo = paleta.color(QPalette::Disabled, QPalette::Base);
+    EXPECT_EQ(fondo, QColor(0x00, 0x00, 0xC0));
+    EXPECT_GE(Contraste(letra, fondo), 4.5);
+    EXPECT_LT(Contraste(letra, fondo), Contraste(Qt::white, fondo) * 0.7);
+    EXPECT_EQ(letra.red(), letra.green()) << "grey";
+    EXPECT_EQ(letra.green(), letra.blue()) << "grey";
+    p.frmGuardar.Unload();
 }
 
 // A key as the keyboard sends it: to the widget that has the focus.
@@ -113,7 +150,7 @@ TEST(SavedGameDialogs, TheSaveDialogIsPlayedByKeysAloneAndShowsWhereTheFocusIs) 
 }
 
 TEST(SavedGameDialogs, TheResumeDialogStartsInThePasswordWithTheFirstGameChosen) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QFile f(QStringLiteral("Guardar.rnd"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(" 5  1 0 60 61  3  3Ana           1-2-2026   clave        22 0    ");

@@ -35,7 +35,7 @@ class ListForm : public plataforma::Form {
 };
 
 TEST(ListBox, ChoicesGoThroughTheModel) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     vistatest::QtServices s;
     ListForm f(s.services);
     f.Show();

@@ -154,7 +154,7 @@ class HangingOpening {
 };
 
 TEST(Sound, AWaveAndAMidiTuneRenderAudibleSamples) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     const QString out = folder.path() + QStringLiteral("/salida.raw");
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(out));
@@ -221,7 +221,7 @@ TEST(Sound, AWaveAndAMidiTuneRenderAudibleSamples) {
 }
 
 TEST(Sound, ATunePausesResumesEndsAndGivesWayToAnother) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     qputenv("SDL_AUDIODRIVER", "dummy");
     WriteChord(QStringLiteral("Uno.mid"));
     WriteChord(QStringLiteral("Dos.mid"));
@@ -263,7 +263,7 @@ TEST(Sound, ATunePausesResumesEndsAndGivesWayToAnother) {
 }
 
 TEST(Sound, TheModuleBesideTheProgramSoundsAndAMissingOneIsSilent) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     const QString out = folder.path() + QStringLiteral("/salida.raw");
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(out));
@@ -361,7 +361,7 @@ TEST(Sound, ASoundThatHangsHoldsUpNothingAndItsTuneStartsOnceOpen) {
 }
 
 TEST(Sound, BadFilesAndNoDeviceAreSilentAndHarmless) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QFile bad(QStringLiteral("Roto.wav"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("RIFF, but not a wave at all");
