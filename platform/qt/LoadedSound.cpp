@@ -100,8 +100,9 @@ LoadedSound::~LoadedSound() {
 
 void LoadedSound::command(MMControl& control, const QString& command) {
     if (!arrived_) {
+        if (stopped_) return;
         begin();
-        if (!stopped_) before_.command(control, command);
+        before_.command(control, command);
         return;
     }
     if (sound_ != nullptr) sound_->sound().command(control, command);
