@@ -110,7 +110,8 @@ void frmGuardar::cmdGuardar_Click() {
         SetFocus(txtContraseña);
         return;
     }
-    if (!Grabar()) {
+    // After a trapped failure in this run, the player's files are left as they are.
+    if (t.fSalirError || !Grabar()) {
         t.Contraseña.clear();
         t.ErrorDeArchivo(registros::OperaciónAtrapada::GuardarPartida);
         Unload();  // a failed save closes the dialog too

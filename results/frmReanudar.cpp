@@ -194,7 +194,9 @@ void frmReanudar::cmdReanudar_Click() {
         SetFocus(txtContraseña);
         return;
     }
-    if (!registros::QuitarGuardada(p_.Búferes.PartidaGuardada, Selección, último)) {
+    // After a trapped failure in this run, the player's files are left as they are.
+    if (t.fSalirError ||
+        !registros::QuitarGuardada(p_.Búferes.PartidaGuardada, Selección, último)) {
         t.ErrorDeArchivo(registros::OperaciónAtrapada::ReanudarPartida);
         Unload();
         return;

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 
 #include "tests/harness/DiscoAveriado.h"
@@ -190,7 +191,6 @@ TEST_F(ReanudarTest, AResumedGameStartsAtItsWordInEveryMode) {
         d.nombre = QStringLiteral("Pepe");
         ponerGuardadas({d});
         t().lblMensajeError.Visible = true;
-        t().fSalirError = true;
         t().fGuardar = true;
         reanudar(1);
         EXPECT_FALSE(t().fGuardar);
@@ -222,9 +222,8 @@ TEST_F(ReanudarTest, AResumedGameStartsAtItsWordInEveryMode) {
         EXPECT_FALSE(t().mnuIndefinido.Enabled);
         EXPECT_FALSE(t().lblMenComienzo.Visible);
         EXPECT_EQ(t().lblNombre.Caption, QStringLiteral("Pepe"));
-        // A resume hides the error label, but the flag stays: the clock will still end.
+        // The start of a resumed game hides the error label.
         EXPECT_FALSE(t().lblMensajeError.Visible);
-        EXPECT_TRUE(t().fSalirError);
     }
 }
 
@@ -353,6 +352,24 @@ TEST_F(ReanudarTest, AResumeWhoseRemovalFailsDoesNotStart) {
         EXPECT_EQ(guardadas(), (QStringList{"Ana", "Maximiliano Ro", "Carlos"}));
         EXPECT_EQ(leer(registros::kGuardar), antes);
     }
+}
+
+TEST_F(ReanudarTest, AfterATrappedFailureInTheRunNoSavedGameIsTaken) {
+    // The probe at the splash fails: a folder stands where "Vel.dat" goes.
+    QFile::remove(registros::kVel);
+    ASSERT_TRUE(QDir().mkdir(registros::kVel));
+    reiniciar();
+    ASSERT_TRUE(t().fSalirError);
+    ponerGuardadas({ana(), bea(), carlos()});
+    const QByteArray antes = leer(registros::kGuardar);
+    t().lblMensajeError.Visible = false;  // as a letter judged would have hidden it
+    reanudar(2, QStringLiteral("Beta"));
+    EXPECT_FALSE(r().IsLoaded());
+    EXPECT_TRUE(t().lblMensajeError.Visible);
+    EXPECT_TRUE(t().fSinPartida);
+    EXPECT_EQ(guardadas(), (QStringList{"Ana", "Maximiliano Ro", "Carlos"}));
+    EXPECT_EQ(leer(registros::kGuardar), antes);
+    EXPECT_TRUE(t().mnuReanudar.Enabled);
 }
 
 TEST_F(ReanudarTest, NuevoTakesAwayReanudarUntilTheGameEnds) {
