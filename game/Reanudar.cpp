@@ -1,18 +1,22 @@
 #include "game/Programa.h"
 #include "game/Tiluk.h"
 #include "game/frmNombre.h"
+#include "platform/model/Secreto.h"
 #include "records/Campos.h"
 
 // Saving and resuming a game from the menu, and the start of a resumed game.
 
 namespace juego {
 
+// Both dialogs handle a password: once closed, the stack they ran on is wiped too.
 void Tiluk::mnuGuardar_Click() {
     p_.frmGuardar.ShowModal();
+    plataforma::BorrarPila();
 }
 
 void Tiluk::mnuReanudar_Click() {
     p_.frmReanudar.ShowModal();
+    plataforma::BorrarPila();
 }
 
 void Tiluk::NuevoReanudar() {

@@ -2,6 +2,7 @@
 
 #include "game/Diseno.h"
 #include "game/Programa.h"
+#include "platform/model/Secreto.h"
 #include "platform/services/Services.h"
 #include "records/ArchivoRegistros.h"
 #include "records/Archivos.h"
@@ -16,6 +17,7 @@ namespace resultados {
 using juego::kAzulOscuro;
 using juego::Rótulo;
 using plataforma::Alignment;
+using plataforma::BorrarSecreto;
 namespace c = plataforma::colores;
 
 namespace {
@@ -32,6 +34,10 @@ frmReanudar::frmReanudar(Programa& programa)
     txtContraseña.Click = [this] { txtContraseña_Click(); };
     cmdReanudar.Click = [this] { cmdReanudar_Click(); };
     cmdCancelar.Click = [this] { cmdCancelar_Click(); };
+}
+
+void frmReanudar::txtContraseña_Click() {
+    BorrarSecreto(txtContraseña.Text);
 }
 
 void frmReanudar::Design() {
@@ -92,7 +98,7 @@ void frmReanudar::Design() {
     txtContraseña.Font = kValor;
     txtContraseña.ForeColor = c::Blanco;
     txtContraseña.BackColor = kAzulOscuro;
-    txtContraseña.Text.clear();
+    BorrarSecreto(txtContraseña.Text);
     txtContraseña.PasswordChar = QLatin1Char('*');
     txtContraseña.MaxLength = 0;
     txtContraseña.Visible = true;
@@ -125,6 +131,7 @@ void frmReanudar::Form_Load() {
         lstLista.AddItem(registros::Texto(b.Nombre));
     }
     archivo.Cerrar();
+    BorrarSecreto(b.Contraseña.data(), b.Contraseña.size());
     SetFocus(txtContraseña);
     if (último > 0) lstLista.Select(1);
 }
@@ -132,7 +139,7 @@ void frmReanudar::Form_Load() {
 void frmReanudar::lstLista_Click() {
     using namespace registros;
     auto& t = p_.Tiluk;
-    txtContraseña.Text.clear();
+    BorrarSecreto(txtContraseña.Text);
     Selección = static_cast<std::int16_t>(lstLista.ListIndex);
     if (Selección == 0) {
         lstLista.ListIndex = 1;
@@ -144,9 +151,8 @@ void frmReanudar::lstLista_Click() {
     const bool leída = archivo.Abrir() && archivo.Leer(Selección, r);
     archivo.Cerrar();
     fDañada = !leída || !PartidaJugable(r);
-    if (!leída) return;
     const PartidaLeída g = LeerNúmeros(r);
-    // Only a sound record goes into the game.
+    // Only a sound record goes into the game, and its password to the game alone.
     if (!fDañada) {
         t.NúmPalabra = static_cast<std::int16_t>(g.NúmPalabra);
         t.Modo = static_cast<std::int16_t>(g.Modo);
@@ -157,10 +163,13 @@ void frmReanudar::lstLista_Click() {
         t.comodines = static_cast<std::int16_t>(g.comodines);
         t.Nombre = Texto(r.Nombre);
         t.Fecha = Texto(r.Fecha);
-        t.Contraseña = SinBlancos(Texto(r.Contraseña));
+        BorrarSecreto(t.Contraseña);
+        t.Contraseña = Secreto(r.Contraseña);
         p_.frmCastellano.Aleator = PosiciónGuardada(g.Aleator);
         p_.frmInglés.Alea = PosiciónGuardada(g.Alea);
     }
+    BorrarSecreto(r.Contraseña.data(), r.Contraseña.size());
+    if (!leída) return;
     Label1.Caption = SinBlancos(Texto(r.Nombre));
     Label2.Caption = SinBlancos(Texto(r.Fecha));
     Label3.Caption = QString::number(g.NúmPalabra);
@@ -188,15 +197,18 @@ void frmReanudar::cmdReanudar_Click() {
         SetFocus(txtContraseña);
         return;
     }
-    if (registros::SinBlancos(txtContraseña.Text) != t.Contraseña) {
+    if (registros::VistaSinBlancos(txtContraseña.Text) != t.Contraseña) {
         Aviso(QStringLiteral("La contraseña no es correcta."), QStringLiteral("Contraseña"));
-        txtContraseña.Text.clear();
+        BorrarSecreto(txtContraseña.Text);
         SetFocus(txtContraseña);
         return;
     }
     // After a trapped failure in this run, the player's files are left as they are.
-    if (t.fSalirError ||
-        !registros::QuitarGuardada(p_.Búferes.PartidaGuardada, Selección, último)) {
+    registros::RegGuardada& b = p_.Búferes.PartidaGuardada;
+    const bool quitada = !t.fSalirError && registros::QuitarGuardada(b, Selección, último);
+    // The games moved down passed through the buffer: their passwords do not stay there.
+    BorrarSecreto(b.Contraseña.data(), b.Contraseña.size());
+    if (!quitada) {
         t.ErrorDeArchivo(registros::OperaciónAtrapada::ReanudarPartida);
         Unload();
         return;
@@ -254,8 +266,8 @@ void frmReanudar::Form_QueryUnload(std::int16_t& /*cancel*/, UnloadMode /*mode*/
         t.Nombre = NombreAnterior;
     }
     // The password is kept nowhere once the dialog is gone.
-    txtContraseña.Text.clear();
-    t.Contraseña.clear();
+    BorrarSecreto(txtContraseña.Text);
+    BorrarSecreto(t.Contraseña);
 }
 
 }  // namespace resultados
