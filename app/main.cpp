@@ -73,11 +73,11 @@ int main(int argc, char* argv[]) {
 
     Programa programa(services);
     programa.Iniciar();
-    // The icon (read, then scaled for the window manager) once the splash is up, as the sound.
+    // The icon (read, then scaled for the window manager) once the splash is up. The sound
+    // opens when the game first sounds: until then no mixer thread runs.
     if (QFile::exists(QStringLiteral(":/art/icono.png"))) {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icono.png")));
     }
-    sound.begin();
     fonts.join();
     return QApplication::exec();
 }

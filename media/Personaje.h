@@ -57,9 +57,6 @@ struct Pose {
     double mechon = 0;      // sway of the hair tuft, degrees
 };
 
-// Hip height over the ground when Tiluk stands straight, at scale 1.
-inline constexpr double kAlturaCadera = 51.0;
-
 // Draws Tiluk with his hip at `cadera`; at scale 1 he stands about 162 pixels tall.
 void DibujarTiluk(QPainter& p, const Pose& pose, QPointF cadera, double escala = 1.0);
 

@@ -14,9 +14,10 @@ QString CarpetaDatos();
 // it cannot be made.
 std::optional<QString> HacerCarpetaDatos();
 
-// Makes the data folder when missing, lays in it each count file that is missing, holding 0,
-// and brings the folder and its files to their rights (Permisos.h). The folder, or nothing
-// when it cannot be made. Run by the copy that holds the folder's lock (Cerrojo.h) only.
+// Makes the data folder when missing, finishes or undoes a change a crash cut short
+// (Cambio.h), lays in it each count file that is missing, holding the records its file holds
+// (0 on a first run), and brings the folder and its files to their rights (Permisos.h). The folder,
+// or nothing when it cannot be made. Run by the copy that holds the folder's lock (Cerrojo.h) only.
 std::optional<QString> PrepararCarpetaDatos();
 
 }  // namespace registros

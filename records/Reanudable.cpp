@@ -5,6 +5,7 @@
 
 #include "platform/model/Ansi.h"
 #include "records/Campos.h"
+#include "records/Modos.h"
 
 namespace registros {
 
@@ -38,22 +39,6 @@ bool TextoTecleable(const std::array<char, N>& campo) {
     return true;
 }
 
-// Whether the word of that number is drawn in Spanish in that mode.
-bool PalabraCastellana(const PartidaLeída& g) {
-    switch (g.Modo) {
-        case 1:
-            return g.NúmPalabra <= 15;
-        case 2:
-            return g.NúmPalabra > 15;
-        case 3:
-            return true;
-        case 4:
-            return false;
-        default:
-            return g.Alter == 1;
-    }
-}
-
 }  // namespace
 
 PartidaLeída LeerNúmeros(const RegGuardada& r) {
@@ -73,12 +58,14 @@ bool PartidaJugable(const RegGuardada& r) {
         FormaDeNúmero(r.comodines) && FormaDeNúmero(r.Aleator) && FormaDeNúmero(r.Alea);
     if (!forma || !TextoTecleable(r.Contraseña)) return false;
     const PartidaLeída g = LeerNúmeros(r);
-    if (!Entre(g.NúmPalabra, 3, 30) || !Entre(g.Modo, 1, 5)) return false;
-    if (!Entre(g.Tiempo, 1, 4) && g.Tiempo != 60) return false;
+    const Modo* modo = DatosDeModo(g.Modo);
+    if (!Entre(g.NúmPalabra, 3, 30) || !modo) return false;
+    if (!DatosDeTiempo(g.Tiempo)) return false;
     if (!Entre(g.Alter, g.Modo == 5 ? 1 : 0, 2)) return false;
     if (!Entre(g.puntos, 0, 450) || !Entre(g.plenos, 0, g.NúmPalabra - 1)) return false;
     if (!Entre(g.comodines, 0, 10)) return false;
-    return Entre(PalabraCastellana(g) ? g.Aleator : g.Alea, 1, 4000);
+    const bool castellana = PalabraCastellana(modo->idioma, g.NúmPalabra, g.Alter);
+    return Entre(castellana ? g.Aleator : g.Alea, 1, 4000);
 }
 
 }  // namespace registros

@@ -1,74 +1,53 @@
 #!/usr/bin/env bash
-# Checks that the layers keep to their side of the house:
-#   - nothing in platform/ includes the game's own code (game/, records/, results/, vocabulary/);
+# Checks that each layer includes only what lies below it:
+#   - platform/ includes nothing of the game; records/ and vocabulary/ only the platform's
+#     model and services and themselves; media/ only itself;
 #   - Qt Widgets (and the printing dialogs built on them) only in platform/qt/ and app/, and
-#     our own Qt view (platform/qt/) only there too;
-#   - SDL only in platform/sdl/, and our sound on it (platform/sdl/) only there and in app/.
+#     our Qt view (platform/qt/) only there too;
+#   - SDL and FluidSynth only in platform/sdl/, and our sound on them only there and in app/.
 # Tests and benchmarks are outside the rule. Prints every offending line; fails if any.
 # Usage: scripts/check-layers.sh [source folder]
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
-sources() {
-    find app game media platform records results vocabulary -type f \
-        \( -name '*.h' -o -name '*.cpp' -o -name '*.cpp.in' \) 2>/dev/null | sort
-}
-
-# The header names of the Widgets and PrintSupport modules, from the installed Qt when found.
-widget_headers() {
-    local dir
-    for dir in /usr/include/*/qt6 /usr/include/qt6; do
-        [ -d "$dir/QtWidgets" ] || continue
-        ls "$dir/QtWidgets" "$dir/QtPrintSupport" 2>/dev/null | grep -E '^Q[A-Za-z]+$'
-        return
-    done
-}
+# Every include line of the program's sources, as "file:line:text".
+includes=$(grep -rnE '^[[:space:]]*#[[:space:]]*include' \
+    --include='*.h' --include='*.cpp' --include='*.cpp.in' \
+    app game media platform records results vocabulary || true)
 
 status=0
-complain() {
-    echo "layering: $1" >&2
+# forbid WHY FILES INCLUDED: complains of each include line of the files under the folders
+# FILES that includes a header matching INCLUDED (extended regular expressions).
+forbid() {
+    local hits line
+    hits=$(grep -E "^($2)/[^:]*:[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*($3)" \
+        <<<"$includes") || return 0
+    while IFS= read -r line; do echo "layering: $1: $line" >&2; done <<<"$hits"
     status=1
 }
 
-widgets_pattern="QtWidgets|QtPrintSupport"
-names=$(widget_headers | sort -u | paste -sd'|' || true)
-[ -n "$names" ] && widgets_pattern="$widgets_pattern|$names"
+game='"(app|game|media|records|results|vocabulary)/'
+forbid "platform includes the game" 'platform' "$game"
+forbid "records includes what lies above it" 'records' '"(app|game|media|platform/qt|platform/sdl|results|vocabulary)/'
+forbid "vocabulary includes what lies above it" 'vocabulary' '"(app|game|media|platform/qt|platform/sdl|records|results)/'
+forbid "media includes more than itself" 'media' '"(app|game|platform|records|results|vocabulary)/'
+forbid "Qt view outside platform/qt and app" 'game|media|platform/(model|sdl|services)|records|results|vocabulary' '"platform/qt/'
+forbid "SDL sound outside platform/sdl and app" 'game|media|platform/(model|qt|services)|records|results|vocabulary' '"platform/sdl/'
+forbid "SDL outside platform/sdl" 'app|game|media|platform/(model|qt|services)|records|results|vocabulary' \
+    '[<"]((SDL2/)?SDL[A-Za-z0-9_]*|fluidsynth)\.h[>"]'
 
-while IFS= read -r file; do
-    while IFS= read -r line; do
-        case "$file" in
-            platform/*)
-                if [[ "$line" =~ \#[[:space:]]*include[[:space:]]*\"(game|records|results|vocabulary)/ ]]; then
-                    complain "$file includes game code: $line"
-                fi
-                ;;
-        esac
-        if [[ "$line" =~ \#[[:space:]]*include[[:space:]]*\<($widgets_pattern)(/[A-Za-z]+)?(\.h)?\> ]]; then
-            case "$file" in
-                platform/qt/* | app/*) ;;
-                *) complain "$file includes Qt Widgets: $line" ;;
-            esac
-        fi
-        if [[ "$line" =~ \#[[:space:]]*include[[:space:]]*\"platform/qt/ ]]; then
-            case "$file" in
-                platform/qt/* | app/*) ;;
-                *) complain "$file includes the Qt view: $line" ;;
-            esac
-        fi
-        if [[ "$line" =~ \#[[:space:]]*include[[:space:]]*\"platform/sdl/ ]]; then
-            case "$file" in
-                platform/sdl/* | app/*) ;;
-                *) complain "$file includes the SDL sound: $line" ;;
-            esac
-        fi
-        if [[ "$line" =~ \#[[:space:]]*include[[:space:]]*[\<\"](SDL2/)?SDL[A-Za-z0-9_]*\.h[\>\"] ]]; then
-            case "$file" in
-                platform/sdl/*) ;;
-                *) complain "$file includes SDL: $line" ;;
-            esac
-        fi
-    done < <(grep -E '^[[:space:]]*#[[:space:]]*include' "$file" || true)
-done < <(sources)
+# Qt Widgets: the modules by name, and every header the installed Qt holds for Widgets and
+# PrintSupport.
+widgets='(QtWidgets|QtPrintSupport)'
+for dir in /usr/include/*/qt6 /usr/include/qt6; do
+    [ -d "$dir/QtWidgets" ] || continue
+    names=("$dir"/QtWidgets/Q* "$dir"/QtWidgets/q*.h "$dir"/QtPrintSupport/Q* "$dir"/QtPrintSupport/q*.h)
+    names=("${names[@]##*/}")
+    widgets+="|$(IFS='|'; echo "${names[*]}")"
+    break
+done
+forbid "Qt Widgets outside platform/qt and app" 'game|media|platform/(model|sdl|services)|records|results|vocabulary' \
+    "<((QtWidgets|QtPrintSupport)/)?($widgets)>"
 
 [ "$status" -eq 0 ] && echo "layering: every layer keeps to its side"
 exit "$status"

@@ -4,8 +4,7 @@
 #include <cstdint>
 
 #include "platform/model/Form.h"
-
-class Programa;
+#include "vocabulary/Carga.h"
 
 namespace vocabulario {
 
@@ -13,7 +12,7 @@ namespace vocabulario {
 // game is being resumed, the one at the assigned position.
 class frmCastellano : public plataforma::Form {
   public:
-    explicit frmCastellano(Programa& programa);
+    explicit frmCastellano(Carga carga);
 
     QString Castel;
     std::int16_t Aleator = 0;
@@ -22,11 +21,7 @@ class frmCastellano : public plataforma::Form {
     void Form_Load() override;
 
   private:
-    Programa& p_;
+    Carga carga_;
 };
-
-// The position a store's load settles on: the assigned one while a game is being resumed
-// (when it is a real position), else a fresh draw from 1 to 4000.
-std::int16_t PosiciónDeCarga(Programa& programa, std::int16_t asignada);
 
 }  // namespace vocabulario

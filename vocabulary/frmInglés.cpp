@@ -1,15 +1,16 @@
 #include "vocabulary/frmInglés.h"
 
-#include "game/Programa.h"
+#include <utility>
+
 #include "vocabulary/Listas.h"
 
 namespace vocabulario {
 
-frmInglés::frmInglés(Programa& programa)
-    : Form(programa.servicios, QStringLiteral("frmInglés")), p_(programa) {}
+frmInglés::frmInglés(Carga carga)
+    : Form(carga.servicios, QStringLiteral("frmInglés")), carga_(std::move(carga)) {}
 
 void frmInglés::Form_Load() {
-    Alea = PosiciónDeCarga(p_, Alea);
+    Alea = PosiciónDeCarga(carga_, Alea);
     const auto posición = static_cast<std::size_t>(Alea);
     Inglés = ListaInglés()[posición];
     Español = ListaEspañol()[posición];

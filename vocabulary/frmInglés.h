@@ -4,15 +4,14 @@
 #include <cstdint>
 
 #include "platform/model/Form.h"
-
-class Programa;
+#include "vocabulary/Carga.h"
 
 namespace vocabulario {
 
 // The English word store: each load publishes one word with its Spanish gloss.
 class frmInglés : public plataforma::Form {
   public:
-    explicit frmInglés(Programa& programa);
+    explicit frmInglés(Carga carga);
 
     QString Inglés;
     QString Español;
@@ -22,7 +21,7 @@ class frmInglés : public plataforma::Form {
     void Form_Load() override;
 
   private:
-    Programa& p_;
+    Carga carga_;
 };
 
 }  // namespace vocabulario

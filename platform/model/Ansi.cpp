@@ -17,15 +17,15 @@ constexpr std::array<char16_t, 32> kAlto80 = {
 int CodigoAnsi(QChar c) {
     const char16_t u = c.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
-    for (int i = 0; i < static_cast<int>(kAlto80.size()); ++i) {
-        if (kAlto80[i] != 0 && kAlto80[i] == u) return 0x80 + i;
+    for (std::size_t i = 0; i < kAlto80.size(); ++i) {
+        if (kAlto80[i] != 0 && kAlto80[i] == u) return 0x80 + static_cast<int>(i);
     }
     return -1;
 }
 
 QChar CaracterAnsi(int code) {
     if (code < 0 || code > 0xFF) return {};
-    if (code >= 0x80 && code < 0xA0) return QChar(kAlto80[code - 0x80]);
+    if (code >= 0x80 && code < 0xA0) return QChar(kAlto80[static_cast<std::size_t>(code - 0x80)]);
     return QChar(static_cast<char16_t>(code));
 }
 

@@ -83,7 +83,6 @@ class TextBox : public Control {
     int MaxLength = 0;  // 0: no limit
     QChar PasswordChar;
     bool Locked = false;  // read-only
-    bool MultiLine = false;
     plataforma::Alignment Alignment = Alignment::Left;
     std::function<void(std::int16_t& keyAscii)> KeyPress;
 };

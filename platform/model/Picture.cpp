@@ -10,10 +10,10 @@ namespace plataforma {
 namespace {
 
 std::int32_t le32(const QByteArray& b, int at) {
-    return static_cast<std::int32_t>(
-        static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8 |
-        static_cast<std::uint8_t>(b[at + 2]) << 16 |
-        static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at + 3])) << 24);
+    return static_cast<std::int32_t>(std::uint32_t{static_cast<std::uint8_t>(b[at])} |
+                                     std::uint32_t{static_cast<std::uint8_t>(b[at + 1])} << 8 |
+                                     std::uint32_t{static_cast<std::uint8_t>(b[at + 2])} << 16 |
+                                     std::uint32_t{static_cast<std::uint8_t>(b[at + 3])} << 24);
 }
 
 }  // namespace

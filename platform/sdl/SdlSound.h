@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <memory>
-#include <thread>
 #include <unordered_map>
 
 #include "platform/sdl/MidiMusic.h"
@@ -13,13 +12,15 @@ struct Mix_Chunk;
 namespace plataforma {
 
 // The multimedia controls on SDL2_mixer. Each control is one entry: "Open" loads its file
-// from the current folder (a wave as a chunk on the control's own channel, a .mid tune as
+// from the program's folder (a wave as a chunk on the control's own channel, a .mid tune as
 // mixer music rendered by FluidSynth with the General MIDI soundfont found on the system), "Play"
 // plays it from the start (or goes on after a "Pause"), "Prev" rewinds without cutting what plays,
 // "Pause" stops, "Close" stops and frees. Without an audio device, or with a missing or bad
 // file, everything goes on in silence.
 class SdlSound : public Sound {
   public:
+    // Opens the audio device. Finding it can take a while, or hang in a sound server: the
+    // program opens it on a side thread, away from its windows.
     SdlSound();
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
@@ -46,15 +47,12 @@ class SdlSound : public Sound {
         bool rewound = true;
     };
     void openDevice();
-    // Waits until the device has been opened (or found missing).
-    void ready();
     void open(MMControl& control, Entry& e);
     void play(Entry& e);
     void pause(Entry& e);
     void rewind(Entry& e);
     void close(Entry& e);
 
-    std::thread opening_;
     bool initialised_ = false;
     bool open_ = false;
     int channels_ = 0;

@@ -9,7 +9,8 @@
 
 namespace prueba {
 
-// A program past its splash, in an installed game folder, with helpers to play.
+// A program past its splash, in a data folder as the first start leaves it, with helpers to
+// play.
 class Partida : public Banco {
   protected:
     void SetUp() override {

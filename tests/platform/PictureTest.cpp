@@ -7,6 +7,7 @@
 #include "platform/model/CarpetaPrograma.h"
 #include "platform/model/Controls.h"
 #include "platform/model/Form.h"
+#include "tests/harness/EnCarpeta.h"
 #include "tests/harness/Servicios.h"
 
 namespace {
@@ -55,13 +56,11 @@ TEST(Picture, OnlyAReadableBitmapGivesAPicture) {
 
 TEST(Picture, APictureByBareNameIsFoundInTheProgramsFolderNotTheCurrentOne) {
     QTemporaryDir programa;
-    QTemporaryDir datos;
     QFile f(programa.filePath(QStringLiteral("Tiluk1.bmp")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(Cabecera(105, 171));
     f.close();
-    const QString anterior = QDir::currentPath();
-    QDir::setCurrent(datos.path());
+    prueba::CarpetaNueva datos;
     FijarCarpetaPrograma(programa.path());
     const Picture p = LoadPicture(QStringLiteral("Tiluk1.bmp"));
     EXPECT_EQ(p.Source, QStringLiteral("Tiluk1.bmp"));  // the bare name, as the game gave it
@@ -70,7 +69,6 @@ TEST(Picture, APictureByBareNameIsFoundInTheProgramsFolderNotTheCurrentOne) {
               QDir(programa.path()).filePath(QStringLiteral("Caída.wav")));
     FijarCarpetaPrograma(QString());
     EXPECT_TRUE(LoadPicture(QStringLiteral("Tiluk1.bmp")).empty());  // not in the data folder
-    QDir::setCurrent(anterior);
 }
 
 TEST(Picture, AnAutoSizedBoxTakesThePictureSizeAndKeepsItsOwnWithoutOne) {

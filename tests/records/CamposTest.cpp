@@ -4,15 +4,13 @@
 
 #include "records/Campos.h"
 #include "records/Registros.h"
+#include "tests/records/Guardada.h"
 
 namespace {
 
 using namespace registros;
 
-template <class R>
-QByteArray Bytes(const R& r) {
-    return QByteArray(reinterpret_cast<const char*>(&r), sizeof(R));
-}
+using prueba::Bytes;
 
 TEST(CamposTest, TextsAndNumbersTakeTheirFieldWidth) {
     struct Caso {
@@ -69,19 +67,16 @@ TEST(CamposTest, TextFieldsComeBackWholeAndInTheirCodePage) {
 }
 
 TEST(CamposTest, ASavedGameLiesByteForByteInItsLayout) {
-    RegGuardada r;
-    PonerNúmero(r.NúmPalabra, 16);
-    PonerNúmero(r.Modo, 5);
-    PonerNúmero(r.Alter, 2);
-    PonerNúmero(r.Tiempo, 60);
-    PonerNúmero(r.puntos, 450);
-    PonerNúmero(r.plenos, 15);
-    PonerBytes(r.comodines, CampoComodines(10));
-    PonerTexto(r.Nombre, QStringLiteral("Pía"));
-    PonerTexto(r.Fecha, QStringLiteral("31-12-2026"));
-    PonerTexto(r.Contraseña, QStringLiteral("clave"));
-    PonerNúmero(r.Aleator, 4000);
-    PonerNúmero(r.Alea, 0);
+    const RegGuardada r = prueba::Guardada{.palabra = 16,
+                                           .modo = 5,
+                                           .alter = 2,
+                                           .puntos = 450,
+                                           .plenos = 15,
+                                           .comodines = 10,
+                                           .nombre = QStringLiteral("Pía"),
+                                           .fecha = QStringLiteral("31-12-2026"),
+                                           .aleator = 4000}
+                              .Registro();
     EXPECT_EQ(Bytes(r), QByteArray(" 16 5 2 60 450 1510P\xED"
                                    "a           31-12-2026 clave      4000 0   "));
     EXPECT_EQ(Número(r.comodines), 10);

@@ -56,6 +56,29 @@ TEST_F(CarpetaDatosTest, AStartOverAPlayersDataChangesNothingButWhatIsMissing) {
     EXPECT_EQ(LeerContador(dir.filePath(QStringLiteral("UltPart.dat"))), 0);
 }
 
+TEST_F(CarpetaDatosTest, TheStartFinishesACutChangeAndCountsWhatAMissingCountLeftUncounted) {
+    const QDir dir(QDir(base.path()).filePath(QStringLiteral("tiluk")));
+    ASSERT_TRUE(QDir().mkpath(dir.path()));
+    const auto poner = [&dir](const char* nombre, const QByteArray& bytes) {
+        QFile f(dir.filePath(QString::fromLatin1(nombre)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    // Two saved games and no count; a last-games change decided but not yet renamed in.
+    poner("Guardar.rnd", QByteArray(2 * 65, ' '));
+    poner("Part.rnd", QByteArray(57, ' '));
+    poner("UltPart.dat", FormaContador(1));
+    poner("Part.rnd.nuevo", QByteArray(2 * 57, ' '));
+    poner("UltPart.dat.nuevo", FormaContador(2));
+    poner("Cambio.marca", "Part.rnd\nUltPart.dat\nfin\n");
+    ASSERT_TRUE(PrepararCarpetaDatos());
+    EXPECT_EQ(LeerContador(dir.filePath(QStringLiteral("Ultimo.dat"))), 2);
+    EXPECT_EQ(LeerContador(dir.filePath(QStringLiteral("UltPart.dat"))), 2);
+    EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("Part.rnd"))).size(), 2 * 57);
+    EXPECT_EQ(dir.entryList({QStringLiteral("*.nuevo"), QStringLiteral("Cambio.marca")}),
+              QStringList{});
+}
+
 // The rights of a file or folder, without following a link.
 mode_t Modo(const QString& ruta) {
     struct stat st {};

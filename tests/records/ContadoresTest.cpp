@@ -1,29 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include "records/Contadores.h"
+#include "tests/harness/EnCarpeta.h"
 
 namespace {
 
 using namespace registros;
 
-class ContadoresTest : public ::testing::Test {
+class ContadoresTest : public prueba::EnCarpeta {
   protected:
-    void SetUp() override { archivo = carpeta.filePath(QStringLiteral("Ultimo.dat")); }
-    void poner(const QByteArray& bytes) {
-        QFile f(archivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-    QByteArray bytes() {
-        QFile f(archivo);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    QTemporaryDir carpeta;
-    QString archivo;
+    void poner(const QByteArray& bytes) { escribir(archivo, bytes); }
+    QByteArray bytes() { return leer(archivo); }
+    const QString archivo = carpeta.filePath(QStringLiteral("Ultimo.dat"));
 };
 
 TEST_F(ContadoresTest, WritesOneLineWithBlanksAroundTheNumber) {

@@ -5,6 +5,7 @@
 
 #include "records/Campos.h"
 #include "records/Reanudable.h"
+#include "tests/records/Guardada.h"
 
 namespace {
 
@@ -12,20 +13,15 @@ using namespace registros;
 
 // A sound game saved at word 16 of mode 1: an English word, so `Alea` is the one needed.
 RegGuardada Sana() {
-    RegGuardada r;
-    PonerNúmero(r.NúmPalabra, 16);
-    PonerNúmero(r.Modo, 1);
-    PonerNúmero(r.Alter, 0);
-    PonerNúmero(r.Tiempo, 60);
-    PonerNúmero(r.puntos, 250);
-    PonerNúmero(r.plenos, 10);
-    PonerBytes(r.comodines, CampoComodines(10));
-    PonerTexto(r.Nombre, QStringLiteral("Ana"));
-    PonerTexto(r.Fecha, QStringLiteral("1-1-2026"));
-    PonerTexto(r.Contraseña, QStringLiteral("x"));
-    PonerNúmero(r.Aleator, 0);
-    PonerNúmero(r.Alea, 4000);
-    return r;
+    return prueba::Guardada{.palabra = 16,
+                            .puntos = 250,
+                            .plenos = 10,
+                            .comodines = 10,
+                            .fecha = QStringLiteral("1-1-2026"),
+                            .clave = QStringLiteral("x"),
+                            .aleator = 0,
+                            .alea = 4000}
+        .Registro();
 }
 
 TEST(ReanudableTest, OnlyFiguresAGameCanHaveArePlayed) {

@@ -8,6 +8,7 @@
 #include "results/frmGuardar.h"
 #include "results/frmReanudar.h"
 #include "tests/game/Partida.h"
+#include "tests/records/Guardada.h"
 
 namespace prueba {
 
@@ -16,6 +17,8 @@ class Guardadas : public Partida {
   protected:
     using Dialogo = std::function<void(resultados::frmGuardar&)>;
     using DialogoReanudar = std::function<void(resultados::frmReanudar&)>;
+    // A saved game as the save dialog writes it (the builder every layer's tests share).
+    using Guardada = prueba::Guardada;
 
     resultados::frmGuardar& g() { return p->frmGuardar; }
 
@@ -63,38 +66,10 @@ class Guardadas : public Partida {
         });
     }
 
-    // A saved game as the save dialog writes it.
-    struct Guardada {
-        int palabra = 5, modo = 1, alter = 0, tiempo = 60, puntos = 40, plenos = 2, comodines = 3;
-        QString nombre = QStringLiteral("Ana");
-        QString fecha = QStringLiteral("1-2-2026");
-        QString clave = QStringLiteral("clave");
-        int aleator = 22, alea = 0;
-    };
-    static registros::RegGuardada Registro(const Guardada& d) {
-        using namespace registros;
-        RegGuardada r;
-        PonerNúmero(r.NúmPalabra, d.palabra);
-        PonerNúmero(r.Modo, d.modo);
-        PonerNúmero(r.Alter, d.alter);
-        PonerNúmero(r.Tiempo, d.tiempo);
-        PonerNúmero(r.puntos, d.puntos);
-        PonerNúmero(r.plenos, d.plenos);
-        PonerBytes(r.comodines, CampoComodines(d.comodines));
-        PonerTexto(r.Nombre, d.nombre);
-        PonerTexto(r.Fecha, d.fecha);
-        PonerTexto(r.Contraseña, d.clave);
-        PonerNúmero(r.Aleator, d.aleator);
-        PonerNúmero(r.Alea, d.alea);
-        return r;
-    }
-    static QByteArray Ranura(const registros::RegGuardada& r) {
-        return QByteArray(reinterpret_cast<const char*>(&r), sizeof r) + ' ';
-    }
     // Lays the saved games into "Guardar.rnd" and counts them, as if saved before.
     void ponerGuardadas(const std::vector<Guardada>& partidas) {
         QByteArray bytes;
-        for (const Guardada& d : partidas) bytes += Ranura(Registro(d));
+        for (const Guardada& d : partidas) bytes += d.Ranura();
         escribir(registros::kGuardar, bytes);
         escribir(registros::kUltimo,
                  registros::FormaContador(static_cast<std::int16_t>(partidas.size())));

@@ -1,5 +1,12 @@
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+
+#include "records/Cambio.h"
 
 #include "tests/harness/DiscoAveriado.h"
 #include "tests/results/Guardadas.h"
@@ -141,9 +148,8 @@ TEST_F(ReanudarTest, AResumedGameLeavesTheFileAndTheRestMovesDown) {
     EXPECT_EQ(guardadas(), (QStringList{"Ana", "Carlos"}));
     EXPECT_EQ(leer(registros::kUltimo), QByteArray(" 2 \r\n"));
     const QByteArray después = leer(registros::kGuardar);
-    EXPECT_EQ(después.size(), antes.size());
-    EXPECT_EQ(después.mid(130), antes.mid(130));  // slot 3 keeps its old copy
-    EXPECT_FALSE(t().mnuReanudar.Enabled);        // a game is in progress
+    EXPECT_EQ(después, antes.left(65) + antes.mid(130));  // the file keeps only live games
+    EXPECT_FALSE(t().mnuReanudar.Enabled);                // a game is in progress
     // Saving it again puts it after the others.
     guardar(QStringLiteral("Beta"));
     EXPECT_EQ(guardadas(), (QStringList{"Ana", "Carlos", "Maximiliano Ro"}));
@@ -154,7 +160,7 @@ TEST_F(ReanudarTest, ResumingTheOnlyGameLeavesNoneToResume) {
     ponerGuardadas({ana()});
     reanudar(1);
     EXPECT_EQ(leer(registros::kUltimo), QByteArray(" 0 \r\n"));
-    EXPECT_EQ(leer(registros::kGuardar).size(), 65);
+    EXPECT_EQ(leer(registros::kGuardar).size(), 0);
     fallar(7);
     ASSERT_TRUE(t().fSinPartida);
     EXPECT_FALSE(t().mnuReanudar.Enabled);
@@ -169,6 +175,8 @@ TEST_F(ReanudarTest, AResumedGameStartsAtItsWordInEveryMode) {
     };
     const Caso casos[] = {
         {1, 3, 0, true, 22, 1, 2, "Castellano e inglés"},
+        {1, 6, 0, true, 22, 2, 3, "Castellano e inglés"},
+        {2, 6, 0, false, 9, 2, 3, "Inglés y castellano"},
         {1, 16, 0, false, 1, 4, 1, "Castellano e inglés"},
         {2, 8, 0, false, 4000, 2, 3, "Inglés y castellano"},
         {2, 27, 0, true, 4000, 6, 6, "Inglés y castellano"},
@@ -318,8 +326,8 @@ TEST_F(ReanudarTest, TheMenuCountsOnlySavedGamesTheFileHolds) {
         bool activo;
     };
     const Caso casos[] = {
-        {" 2 \r\n", 2, true}, {" 3 \r\n", 0, false}, {"", 2, false},
-        {"x", 2, false},      {"-1", 2, false},
+        {" 2 \r\n", 2, true}, {" 3 \r\n", 0, false}, {" 0 \r\n", 2, false},
+        {"", 2, true},        {"x", 2, true},        {"-1", 2, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.cuenta.constData());
@@ -333,7 +341,8 @@ TEST_F(ReanudarTest, TheMenuCountsOnlySavedGamesTheFileHolds) {
 TEST_F(ReanudarTest, AResumeWhoseRemovalFailsDoesNotStart) {
     ponerGuardadas({ana(), bea(), carlos()});
     const QByteArray antes = leer(registros::kGuardar);
-    for (int paso : {1, 2}) {  // the moved file, then the count
+    // Every step before the change is decided: the new files, their syncs, the mark.
+    for (int paso = 1; paso <= 14; ++paso) {
         SCOPED_TRACE(paso);
         reiniciar();
         t().último = 3;
@@ -341,8 +350,6 @@ TEST_F(ReanudarTest, AResumeWhoseRemovalFailsDoesNotStart) {
         {
             DiscoAveriado disco(paso);
             reanudar(1);
-            // After a failed count, one more write puts the old list back.
-            EXPECT_EQ(disco.escrituras, paso == 1 ? 1 : 3);
         }
         EXPECT_FALSE(r().IsLoaded());
         EXPECT_TRUE(t().fSinPartida);
@@ -351,6 +358,7 @@ TEST_F(ReanudarTest, AResumeWhoseRemovalFailsDoesNotStart) {
         EXPECT_EQ(t().Modo, 1);
         EXPECT_EQ(guardadas(), (QStringList{"Ana", "Maximiliano Ro", "Carlos"}));
         EXPECT_EQ(leer(registros::kGuardar), antes);
+        EXPECT_EQ(QDir().entryList({QStringLiteral("*.nuevo"), registros::kMarca}), QStringList{});
     }
 }
 
@@ -370,6 +378,75 @@ TEST_F(ReanudarTest, AfterATrappedFailureInTheRunNoSavedGameIsTaken) {
     EXPECT_EQ(guardadas(), (QStringList{"Ana", "Maximiliano Ro", "Carlos"}));
     EXPECT_EQ(leer(registros::kGuardar), antes);
     EXPECT_TRUE(t().mnuReanudar.Enabled);
+}
+
+// Runs `prueba` in a child process as an ordinary user on the test's folder (nobody when the
+// tests run as root, whose rights open any file); its exit code, 0 when every check held, or
+// 77 when no ordinary user can be taken on.
+int ComoUsuario(const QString& carpeta, const std::function<int()>& prueba) {
+    const pid_t hijo = fork();
+    if (hijo < 0) return -1;
+    if (hijo == 0) {
+        if (geteuid() == 0) {
+            constexpr uid_t kNadie = 65534;
+            const QDir dir(carpeta);
+            for (const QString& n : dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+                if (chown(QFile::encodeName(dir.filePath(n)).constData(), kNadie, kNadie) != 0)
+                    _exit(77);
+            if (chown(QFile::encodeName(carpeta).constData(), kNadie, kNadie) != 0 ||
+                setgroups(0, nullptr) != 0 || setresgid(kNadie, kNadie, kNadie) != 0 ||
+                setresuid(kNadie, kNadie, kNadie) != 0)
+                _exit(77);
+        }
+        _exit(prueba());
+    }
+    int estado = 0;
+    if (waitpid(hijo, &estado, 0) != hijo || !WIFEXITED(estado)) return -1;
+    return WEXITSTATUS(estado);
+}
+
+TEST_F(ReanudarTest, AnUnreadableSavedGamesFileShowsTheErrorInsteadOfAnEmptyList) {
+    ponerGuardadas({ana(), bea()});
+    // A folder where the file should be cannot be read, whoever runs the game.
+    QFile::remove(registros::kGuardar);
+    ASSERT_TRUE(QDir().mkdir(registros::kGuardar));
+    t().mnuReanudar.Activate();
+    EXPECT_FALSE(r().IsLoaded());
+    EXPECT_TRUE(t().lblMensajeError.Visible);
+    EXPECT_EQ(t().Controls.back(), &t().lblMensajeError);
+    EXPECT_TRUE(t().fSalirError);
+    EXPECT_EQ(t().Modo, 1);
+    ASSERT_TRUE(QDir().rmdir(registros::kGuardar));
+
+    // A file its owner may not read.
+    reiniciar();
+    ponerGuardadas({ana(), bea()});
+    const int resultado = ComoUsuario(carpeta.path(), [this] {
+        if (chmod(QFile::encodeName(registros::kGuardar).constData(), 0) != 0) return 1;
+        t().mnuReanudar.Activate();
+        return (r().IsLoaded() ? 2 : 0) | (t().lblMensajeError.Visible ? 0 : 4);
+    });
+    if (resultado == 77) GTEST_SKIP() << "no ordinary user to run as";
+    EXPECT_EQ(resultado, 0);
+}
+
+TEST_F(ReanudarTest, ASavedGamesFileThatCannotBeWrittenIsStillListed) {
+    ponerGuardadas({ana(), bea()});
+    const int resultado = ComoUsuario(carpeta.path(), [this] {
+        if (chmod(QFile::encodeName(registros::kGuardar).constData(), 0400) != 0 ||
+            chmod(".", 0500) != 0)
+            return 1;
+        int fallos = 0;
+        abrirReanudar([&fallos](resultados::frmReanudar& d) {
+            if (d.lstLista.ListCount() != 3) fallos |= 2;
+            if (d.Label1.Caption != QStringLiteral("Ana")) fallos |= 4;
+        });
+        if (t().lblMensajeError.Visible) fallos |= 8;
+        chmod(".", 0700);
+        return fallos;
+    });
+    if (resultado == 77) GTEST_SKIP() << "no ordinary user to run as";
+    EXPECT_EQ(resultado, 0);
 }
 
 TEST_F(ReanudarTest, NuevoTakesAwayReanudarUntilTheGameEnds) {

@@ -38,8 +38,8 @@ inline QByteArray Ultima(const QString& palabra, const QString& nombre, int punt
            Campo(tiempo, 12) + Campo(fecha, 11) + QByteArray(4, ' ');
 }
 
-// A program past its splash, in an installed game folder, with helpers for the data files
-// and the results' screens.
+// A program past its splash, in a data folder as the first start leaves it, with helpers for
+// the data files and the results' screens.
 class Resultados : public Partida {
   protected:
     // A board of places, best first, with its count.
@@ -67,6 +67,29 @@ class Resultados : public Partida {
         QStringList r;
         for (int k = 1; k <= 10 && celdas[k].Visible; ++k) r << celdas[k].Caption;
         return r;
+    }
+
+    // ACEPTAR, Enter, Esc and the close box each close the screen, printing nothing.
+    void cierraPorCualquierVía(plataforma::Form& f, plataforma::CommandButton& aceptar,
+                               const std::function<void()>& cargar) {
+        struct Vía {
+            const char* nombre;
+            std::function<void()> cerrar;
+        };
+        const Vía vías[] = {{"ACEPTAR", [&] { aceptar.Click(); }},
+                            {"Enter", [&] { f.KeyPress(13); }},
+                            {"Esc", [&] { f.KeyPress(27); }},
+                            {"close box", [&] { f.CloseBox(); }}};
+        for (const Vía& v : vías) {
+            SCOPED_TRACE(v.nombre);
+            s.impresora.impresos.clear();
+            cargar();
+            ASSERT_TRUE(f.IsLoaded());
+            v.cerrar();
+            EXPECT_FALSE(f.IsLoaded());
+            EXPECT_TRUE(s.impresora.impresos.isEmpty());
+            if (f.IsLoaded()) f.Unload();
+        }
     }
 
     // IMPRIMIR on a board or the list: a cancelled dialog, or a printer that cannot be

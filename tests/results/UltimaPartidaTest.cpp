@@ -41,7 +41,7 @@ TEST_F(UltimaPartidaTest, ATimeOutIsRecordedWithItsTimeLimit) {
     EXPECT_EQ(partida(1).mid(30, 12), QByteArray("1 minuto    "));
 }
 
-TEST_F(UltimaPartidaTest, TheEleventhGamePushesTheTenthIntoSlotEleven) {
+TEST_F(UltimaPartidaTest, TheEleventhGameLetsTheOldestGo) {
     QByteArray diez;
     for (int k = 1; k <= 10; ++k) diez += Ultima(QStringLiteral(" %1").arg(k + 10), "Viejo");
     escribir(QStringLiteral("Part.rnd"), diez);
@@ -49,7 +49,8 @@ TEST_F(UltimaPartidaTest, TheEleventhGamePushesTheTenthIntoSlotEleven) {
     caerEn(6);
     EXPECT_EQ(cuenta(QStringLiteral("UltPart.dat")), 10);
     EXPECT_EQ(partida(1).left(7), QByteArray(" 6     "));
-    for (int k = 2; k <= 11; ++k) EXPECT_EQ(partida(k), diez.mid((k - 2) * 57, 53)) << k;
+    for (int k = 2; k <= 10; ++k) EXPECT_EQ(partida(k), diez.mid((k - 2) * 57, 53)) << k;
+    EXPECT_EQ(leer(QStringLiteral("Part.rnd")).size(), 10 * 57);
 }
 
 TEST_F(UltimaPartidaTest, ASavedGameIsNotRecorded) {
@@ -179,6 +180,12 @@ TEST_F(ListaUltimasTest, AMissingCountShowsTheErrorAndStillOpensTheListEmpty) {
     EXPECT_TRUE(tl().fSalirError);
     EXPECT_EQ(tl().Controls.back(), &tl().lblMensajeError);
     EXPECT_EQ(f().AltoVentana, 3285);
+}
+
+TEST_F(ListaUltimasTest, AceptarEnterEscAndTheCloseBoxCloseTheList) {
+    escribir(QStringLiteral("Part.rnd"), Ultima(QStringLiteral(" 8"), "Ana"));
+    escribir(QStringLiteral("UltPart.dat"), registros::FormaContador(1));
+    cierraPorCualquierVía(f(), f().cmdAceptar, [this] { f().Load(); });
 }
 
 TEST_F(ListaUltimasTest, OnlyAPrintMadeClosesTheList) {

@@ -11,7 +11,7 @@
 namespace {
 
 TEST(ArtAhead, HandsEachPictureOverOnceAsDecoded) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QImage cuadro(40, 30, QImage::Format_RGB32);
     cuadro.fill(QColor(200, 30, 40));
     const QString png = folder.path() + QStringLiteral("/cuadro.png");

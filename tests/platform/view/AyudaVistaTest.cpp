@@ -28,7 +28,7 @@ QLabel* Widget(plataforma::FormView& v, const plataforma::Label& l) {
 // A program in a fresh folder, on the real Qt services.
 class Ayuda : public testing::Test {
   protected:
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     Programa p{s.services};
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
@@ -91,7 +92,7 @@ TEST(PrinterDialog, GivesTheKeysBackToTheWindowThatPrinted) {
             ClientHeight = 1500;
         }
     };
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     vistatest::QtServices s;
     Impresa f(s.services);
     f.Show();

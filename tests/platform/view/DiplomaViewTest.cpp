@@ -11,7 +11,7 @@
 namespace {
 
 TEST(DiplomaView, TheArrowKeysDrawTheCurtainsWhateverHasTheFocus) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     vistatest::QtServices s;
     Programa p(s.services);
     auto& d = p.frmDiploma;
@@ -32,6 +32,22 @@ TEST(DiplomaView, TheArrowKeysDrawTheCurtainsWhateverHasTheFocus) {
     }
     // Esc presses ACEPTAR, which closes the diploma.
     QTest::keyClick(view.widgetFor(d.cmdImprimir), Qt::Key_Escape);
+    EXPECT_FALSE(d.IsLoaded());
+}
+
+TEST(DiplomaView, ItOpensWithTheFocusOnAceptarSoLettersAreQuietAndSpaceCloses) {
+    vistatest::InFreshFolder folder;
+    vistatest::QtServices s;
+    Programa p(s.services);
+    auto& d = p.frmDiploma;
+    d.Show();
+    plataforma::FormView& view = vistatest::ShownView(s.display, d);
+    QWidget* aceptar = view.widgetFor(d.cmdAceptar);
+    EXPECT_EQ(QApplication::focusWidget(), aceptar);
+    QTest::keyClicks(aceptar, QStringLiteral("hola"));
+    EXPECT_EQ(s.dialogs.beeps, 0);
+    EXPECT_TRUE(d.IsLoaded());
+    QTest::keyClick(aceptar, Qt::Key_Space);
     EXPECT_FALSE(d.IsLoaded());
 }
 

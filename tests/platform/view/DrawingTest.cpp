@@ -56,7 +56,7 @@ class DrawForm : public plataforma::Form {
 };
 
 TEST(Drawing, ShapesAndLinesFillTheirBoxesAsTheModelSays) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     vistatest::QtServices s;
     DrawForm f(s.services);
     f.Show();
@@ -105,7 +105,7 @@ TEST(Drawing, LayoutFontsResolveToTheirTwinsAtPixelSizes) {
         {"Courier New", 48, true, "Liberation Mono", 64},
         {"Courier New", 21.75, true, "Liberation Mono", 29},
     };
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     vistatest::QtServices s;
     DrawForm f(s.services);
     f.Show();

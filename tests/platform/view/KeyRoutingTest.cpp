@@ -130,7 +130,7 @@ TEST(KeyRouting, EachKeyReachesThePreviewAsTheGameKnowsIt) {
          {},
          {{18, 4}}},
     };
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     PreviewForm f(s.services);
     f.Show();
@@ -146,7 +146,7 @@ TEST(KeyRouting, EachKeyReachesThePreviewAsTheGameKnowsIt) {
 }
 
 TEST(KeyRouting, TextBoxShowsWhatTheModelLetIn) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     NameForm f(s.services);
     f.Show();

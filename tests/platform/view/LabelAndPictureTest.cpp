@@ -46,7 +46,7 @@ QImage Grab(QWidget& w) {
 }
 
 TEST(Labels, MarkupShowsAsTypedNeverAsFormatting) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     ShowForm f(s.services);
     const QString name = QStringLiteral("<b>Ana</b> & <i>Luis</i>");
@@ -82,7 +82,7 @@ TEST(Labels, MarkupShowsAsTypedNeverAsFormatting) {
 }
 
 TEST(Pictures, FromTheFolderOrNothingAtAll) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     // A 3 x 2 bitmap of the game folder.
     QImage bmp(3, 2, QImage::Format_RGB888);
     bmp.fill(Qt::red);

@@ -18,7 +18,7 @@ namespace {
 using vistatest::QtServices;
 
 TEST(MainWindow, SplashGivesWayToAMainWindowOf794By548) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     Programa p(s.services);
     p.Iniciar();
@@ -48,7 +48,7 @@ TEST(MainWindow, SplashGivesWayToAMainWindowOf794By548) {
 }
 
 TEST(MainWindow, MenuShortcutsRunTheGamesHandlers) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     Programa p(s.services);
     p.Iniciar();
@@ -79,7 +79,7 @@ QPoint Centre(plataforma::FormView& view, const plataforma::Control& c) {
 }
 
 TEST(MainWindow, WildcardAndLetterBoxesAnswerThePlayersClicks) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     Programa p(s.services);
     p.Iniciar();

@@ -61,7 +61,7 @@ class MenuForm : public plataforma::Form {
 };
 
 TEST(Menus, TheBarMirrorsTheModel) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     MenuForm f(s.services);
     f.Show();
@@ -93,7 +93,7 @@ TEST(Menus, TheBarMirrorsTheModel) {
 }
 
 TEST(Menus, ShortcutsRunTheirHandlersOnlyWhenTheModelAllows) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     MenuForm f(s.services);
     f.Show();
@@ -165,7 +165,7 @@ void Key(plataforma::FormView& view, Qt::Key key, const QString& text,
 }
 
 TEST(Menus, LettersReachTheGameWhateverWasDoneWithTheMenus) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     BarForm f(s.services);
     f.Show();

@@ -67,7 +67,7 @@ void WhileModal(DialogForm& dialog, std::function<void()> step) {
 }
 
 TEST(ModalRun, ExecRunsUntilTheModelUnloadsTheForm) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     BehindForm behind(s.services);
     DialogForm dialog(s.services);
@@ -110,7 +110,7 @@ TEST(ModalRun, ExecRunsUntilTheModelUnloadsTheForm) {
 }
 
 TEST(ModalRun, TheCloseBoxAsksTheModel) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     DialogForm dialog(s.services);
     dialog.refuseClose = true;
@@ -146,7 +146,7 @@ class PlacedForm : public DialogForm {
 // the level screen: each belongs to the main window and takes its place from it, although
 // the window system may still count the closed screen as the one in front.
 TEST(ModalRun, AScreenOpenedRightAfterAnotherClosedBelongsToTheMainWindow) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     BehindForm behind(s.services);
     DialogForm first(s.services);

@@ -79,7 +79,7 @@ TEST(Clicks, ReachTheControlInFrontOrTheForm) {
         {"a button", {550, 20}, "cmdBoton"},
         {"the bare form", {300, 150}, "Form"},
     };
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     ClickForm f(s.services);
     f.Show();

@@ -32,7 +32,8 @@ TEST_F(SchedulerTest, ATimerDestroyedWhileArmedIsForgotten) {
     muerto.reset();
     EXPECT_EQ(s.scheduler.kept(), 1u);
     EXPECT_EQ(form.Timers.size(), 1u);
-    QTest::qWait(120);
+    // A loaded machine may starve the loop for a while: wait until the living one fires.
+    for (int i = 0; i < 250 && disparos < 1; ++i) QTest::qWait(20);
     EXPECT_GE(disparos, 1);  // only the living one counts
     const int antes = disparos;
     vivo.reset();

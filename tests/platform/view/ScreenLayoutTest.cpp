@@ -25,7 +25,7 @@ class ScreenLayout : public ::testing::Test {
         return v;
     }
 
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     Programa p{s.services};
 };

@@ -71,7 +71,7 @@ void ExpectTextsFit(QtServices& s, plataforma::Form& form, const QString& where)
 
 class TextsFit : public ::testing::Test {
   protected:
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     Programa p{s.services};
 };

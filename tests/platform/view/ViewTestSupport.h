@@ -1,12 +1,10 @@
 #pragma once
 
-// What the view tests share: one QApplication for the process, a fresh folder as the
-// current directory, and the real Qt services around the forms under test (the process end
-// and the web link are stand-ins: a test never ends the process or opens a browser).
+// What the view tests share: one QApplication for the process, the fresh folder of the
+// harness (prueba::CarpetaNueva), and the real Qt services around the forms under test (the process
+// end and the web link are stand-ins: a test never ends the process or opens a browser).
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>
 
@@ -20,6 +18,7 @@
 #include "platform/services/SeededRandom.h"
 #include "platform/services/Services.h"
 #include "platform/services/SystemClock.h"
+#include "tests/harness/EnCarpeta.h"
 
 namespace vistatest {
 
@@ -81,18 +80,6 @@ struct QtServices {
     NoEnd end;
     plataforma::Services services{clock,    scheduler, random, sound,   dialogs,
                                   printing, web,       modal,  display, end};
-};
-
-// Runs each test in a folder of its own, so that files the forms write go nowhere else.
-class InFreshFolder {
-  public:
-    InFreshFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
-    ~InFreshFolder() { QDir::setCurrent(previous_); }
-    QString path() const { return dir_.path(); }
-
-  private:
-    QTemporaryDir dir_;
-    QString previous_;
 };
 
 // The window of a form on show, waiting until the window system has it active.
