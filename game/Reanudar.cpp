@@ -2,14 +2,17 @@
 #include "game/Programa.h"
 #include "game/Tiluk.h"
 #include "game/frmNombre.h"
+#include "platform/model/Secreto.h"
 #include "records/Campos.h"
 
 // Saving and resuming a game from the menu, and the start of a resumed game.
 
 namespace juego {
 
+// The save and resume dialogs handle a password: once closed, the stack they ran on is wiped.
 void Tiluk::mnuGuardar_Click() {
     p_.frmGuardar.ShowModal();
+    plataforma::BorrarPila();
 }
 
 void Tiluk::TerminarGuardada() {
@@ -23,6 +26,7 @@ void Tiluk::TerminarGuardada() {
 
 void Tiluk::mnuReanudar_Click() {
     p_.frmReanudar.ShowModal();
+    plataforma::BorrarPila();
 }
 
 void Tiluk::TomarPartidaGuardada(const registros::PartidaLeída& g,
@@ -36,7 +40,8 @@ void Tiluk::TomarPartidaGuardada(const registros::PartidaLeída& g,
     comodines = static_cast<std::int16_t>(g.comodines);
     Nombre = registros::Texto(r.Nombre);
     Fecha = registros::Texto(r.Fecha);
-    Contraseña = registros::SinBlancos(registros::Texto(r.Contraseña));
+    plataforma::BorrarSecreto(Contraseña);
+    Contraseña = registros::Secreto(r.Contraseña);
     p_.frmCastellano.Aleator = registros::PosiciónGuardada(g.Aleator);
     p_.frmInglés.Alea = registros::PosiciónGuardada(g.Alea);
 }

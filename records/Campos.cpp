@@ -36,11 +36,35 @@ std::int32_t NúmeroDeCampo(QByteArrayView campo) {
 }
 
 QString SinBlancos(const QString& texto) {
+    const QStringView vista = VistaSinBlancos(texto);
+    return vista.size() == texto.size() ? texto : vista.toString();
+}
+
+QStringView VistaSinBlancos(QStringView texto) {
     qsizetype desde = 0;
     qsizetype hasta = texto.size();
     while (desde < hasta && texto[desde] == QLatin1Char(' ')) ++desde;
     while (hasta > desde && texto[hasta - 1] == QLatin1Char(' ')) --hasta;
-    return texto.mid(desde, hasta - desde);
+    return texto.sliced(desde, hasta - desde);
+}
+
+void PonerSecreto(char* campo, int ancho, QStringView texto) {
+    const QStringView clave = VistaSinBlancos(texto);
+    for (int i = 0; i < ancho; ++i) {
+        const int código = i < clave.size() ? plataforma::CodigoAnsi(clave[i]) : ' ';
+        campo[i] = static_cast<char>(código < 0 ? '?' : código);
+    }
+}
+
+QString SecretoDeCampo(QByteArrayView campo) {
+    qsizetype desde = 0;
+    qsizetype hasta = campo.size();
+    while (desde < hasta && campo[desde] == ' ') ++desde;
+    while (hasta > desde && campo[hasta - 1] == ' ') --hasta;
+    QString texto(hasta - desde, Qt::Uninitialized);
+    for (qsizetype i = desde; i < hasta; ++i)
+        texto[i - desde] = plataforma::CaracterAnsi(static_cast<unsigned char>(campo[i]));
+    return texto;
 }
 
 QString TextoDeCampo(QByteArrayView campo) {

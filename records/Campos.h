@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +31,14 @@ QString TextoDeCampo(QByteArrayView campo);
 
 // A text without its leading and trailing blanks (only blanks: other spaces are kept).
 QString SinBlancos(const QString& texto);
+// The same, as a view into the text: no copy is made (for a password).
+QStringView VistaSinBlancos(QStringView texto);
+
+// A password in and out of its field without a copy left anywhere but where it is put: the
+// text trimmed of blanks, written straight into the field (blank-padded, cut at its width),
+// and read back trimmed into a text of its own that holds nothing else.
+void PonerSecreto(char* campo, int ancho, QStringView texto);
+QString SecretoDeCampo(QByteArrayView campo);
 
 template <std::size_t N>
 void PonerBytes(std::array<char, N>& campo, const QByteArray& bytes) {
@@ -42,6 +51,14 @@ void PonerTexto(std::array<char, N>& campo, const QString& texto) {
 template <std::size_t N>
 void PonerNúmero(std::array<char, N>& campo, int n) {
     PonerBytes(campo, CampoNúmero(n, static_cast<int>(N)));
+}
+template <std::size_t N>
+void PonerSecreto(std::array<char, N>& campo, QStringView texto) {
+    PonerSecreto(campo.data(), static_cast<int>(N), texto);
+}
+template <std::size_t N>
+QString Secreto(const std::array<char, N>& campo) {
+    return SecretoDeCampo(QByteArrayView(campo.data(), static_cast<qsizetype>(N)));
 }
 template <std::size_t N>
 std::int32_t Número(const std::array<char, N>& campo) {

@@ -17,13 +17,14 @@ enum class OperaciónAtrapada {
     ClasificarCuadro,   // ranking a won game into its board
     RestablecerCuadro,  // blanking a full board
     ReanudarPartida,    // removing a resumed game from its file: the game does not start
+    CargarGuardadas,    // listing the saved games: the resume dialog does not open
 };
 
 // Whether the road brings the error label in front of the main window's other controls.
 constexpr bool ErrorAlFrente(OperaciónAtrapada op) {
     return op == OperaciónAtrapada::GuardarÚltima || op == OperaciónAtrapada::CargarCuadro ||
            op == OperaciónAtrapada::CargarÚltimas || op == OperaciónAtrapada::ClasificarCuadro ||
-           op == OperaciónAtrapada::RestablecerCuadro;
+           op == OperaciónAtrapada::RestablecerCuadro || op == OperaciónAtrapada::CargarGuardadas;
 }
 
 }  // namespace registros

@@ -3,6 +3,7 @@
 #include "game/Diseno.h"
 #include "game/Mensajes.h"
 #include "game/Programa.h"
+#include "platform/model/Secreto.h"
 #include "platform/services/Services.h"
 #include "platform/services/TimeText.h"
 #include "records/Archivos.h"
@@ -14,6 +15,7 @@ namespace resultados {
 
 using juego::kAzulOscuro;
 using plataforma::Alignment;
+using plataforma::BorrarSecreto;
 
 namespace {
 
@@ -73,13 +75,13 @@ void frmGuardar::Form_Load() {
 
 void frmGuardar::Form_Unload() {
     // A password is kept nowhere once the dialog is gone.
-    txtContraseña.Text.clear();
-    txtContrarep.Text.clear();
-    p_.Tiluk.Contraseña.clear();
+    BorrarSecreto(p_.Tiluk.Contraseña);
+    BorrarSecreto(txtContraseña.Text);
+    BorrarSecreto(txtContrarep.Text);
 }
 
 void frmGuardar::Aviso(const char16_t* texto) {
-    p_.Tiluk.Contraseña.clear();
+    BorrarSecreto(p_.Tiluk.Contraseña);
     servicios.dialogs.messageBox(QString::fromUtf16(texto), plataforma::Dialogs::OkOnly,
                                  p_.Tiluk.Nombre + QStringLiteral("..."));
 }
@@ -89,7 +91,7 @@ void frmGuardar::cmdGuardar_Click() {
     t.Contraseña = txtContraseña.Text;
     if (txtContraseña.Text.isEmpty()) {
         Aviso(juego::aviso::kEscribirContraseña);
-        txtContrarep.Text.clear();
+        BorrarSecreto(txtContrarep.Text);
         SetFocus(txtContraseña);
         return;
     }
@@ -100,18 +102,19 @@ void frmGuardar::cmdGuardar_Click() {
     }
     if (txtContraseña.Text != txtContrarep.Text) {
         Aviso(juego::aviso::kContraseñasDistintas);
-        txtContraseña.Text.clear();
-        txtContrarep.Text.clear();
+        BorrarSecreto(txtContraseña.Text);
+        BorrarSecreto(txtContrarep.Text);
         SetFocus(txtContraseña);
         return;
     }
-    if (!Grabar()) {
-        t.Contraseña.clear();
+    // After a trapped failure in this run, the player's files are left as they are.
+    if (t.fSalirError || !Grabar()) {
+        BorrarSecreto(t.Contraseña);
         t.ErrorDeArchivo(registros::OperaciónAtrapada::GuardarPartida);
         Unload();  // a failed save closes the dialog too
         return;
     }
-    t.Contraseña.clear();
+    BorrarSecreto(t.Contraseña);
     t.TerminarGuardada();
     Unload();
 }
@@ -130,10 +133,13 @@ bool frmGuardar::Grabar() {
     PonerBytes(r.comodines, CampoComodines(t.comodines));
     PonerTexto(r.Nombre, t.Nombre);
     PonerTexto(r.Fecha, t.Fecha);
-    PonerTexto(r.Contraseña, SinBlancos(t.Contraseña));
+    PonerSecreto(r.Contraseña, t.Contraseña);
     PonerNúmero(r.Aleator, p_.frmCastellano.Aleator);
     PonerNúmero(r.Alea, p_.frmInglés.Alea);
-    return AñadirGuardada(r, último);
+    const bool grabada = AñadirGuardada(r, último);
+    // The buffer keeps the game, not its password.
+    plataforma::BorrarSecreto(r.Contraseña.data(), r.Contraseña.size());
+    return grabada;
 }
 
 }  // namespace resultados

@@ -3,6 +3,7 @@
 #include "game/Diseno.h"
 #include "game/Mensajes.h"
 #include "game/Programa.h"
+#include "platform/model/Secreto.h"
 #include "platform/services/Services.h"
 #include "records/ArchivoRegistros.h"
 #include "records/Archivos.h"
@@ -18,6 +19,7 @@ namespace resultados {
 using juego::kAzulOscuro;
 using juego::Rótulo;
 using plataforma::Alignment;
+using plataforma::BorrarSecreto;
 namespace c = plataforma::colores;
 
 namespace {
@@ -34,6 +36,10 @@ frmReanudar::frmReanudar(Programa& programa)
     txtContraseña.Click = [this] { txtContraseña_Click(); };
     cmdReanudar.Click = [this] { cmdReanudar_Click(); };
     cmdCancelar.Click = [this] { cmdCancelar_Click(); };
+}
+
+void frmReanudar::txtContraseña_Click() {
+    BorrarSecreto(txtContraseña.Text);
 }
 
 void frmReanudar::Design() {
@@ -94,7 +100,7 @@ void frmReanudar::Design() {
     txtContraseña.Font = kValor;
     txtContraseña.ForeColor = c::Blanco;
     txtContraseña.BackColor = kAzulOscuro;
-    txtContraseña.Text.clear();
+    BorrarSecreto(txtContraseña.Text);
     txtContraseña.PasswordChar = QLatin1Char('*');
     txtContraseña.MaxLength = 0;
     txtContraseña.Visible = true;
@@ -118,7 +124,12 @@ void frmReanudar::Form_Load() {
         registros::LeerCuentaViva<registros::RegGuardada>(registros::kUltimo, registros::kGuardar)
             .value_or(0);
     registros::ArchivoRegistros<registros::RegGuardada> archivo(registros::kGuardar);
-    if (!archivo.Abrir()) último = 0;
+    // A saved-games file that cannot be read is an error, never an empty list.
+    if (!archivo.Abrir()) {
+        t.ErrorDeArchivo(registros::OperaciónAtrapada::CargarGuardadas);
+        Unload();
+        return;
+    }
     registros::RegGuardada& b = p_.Búferes.PartidaGuardada;
     for (int i = 1; i <= último; ++i) {
         if (!archivo.Leer(i, b)) {
@@ -128,6 +139,7 @@ void frmReanudar::Form_Load() {
         lstLista.AddItem(registros::Texto(b.Nombre));
     }
     archivo.Cerrar();
+    BorrarSecreto(b.Contraseña.data(), b.Contraseña.size());
     SetFocus(txtContraseña);
     if (último > 0) lstLista.Select(1);
 }
@@ -135,7 +147,7 @@ void frmReanudar::Form_Load() {
 void frmReanudar::lstLista_Click() {
     using namespace registros;
     auto& t = p_.Tiluk;
-    txtContraseña.Text.clear();
+    BorrarSecreto(txtContraseña.Text);
     Selección = static_cast<std::int16_t>(lstLista.ListIndex);
     if (Selección == 0) {
         lstLista.ListIndex = 1;
@@ -147,10 +159,11 @@ void frmReanudar::lstLista_Click() {
     const bool leída = archivo.Abrir() && archivo.Leer(Selección, r);
     archivo.Cerrar();
     fDañada = !leída || !PartidaJugable(r);
-    if (!leída) return;
     const PartidaLeída g = LeerNúmeros(r);
-    // Only a sound record goes into the game.
+    // Only a sound record goes into the game, and its password to the game alone.
     if (!fDañada) t.TomarPartidaGuardada(g, r);
+    BorrarSecreto(r.Contraseña.data(), r.Contraseña.size());
+    if (!leída) return;
     Label1.Caption = SinBlancos(Texto(r.Nombre));
     Label2.Caption = SinBlancos(Texto(r.Fecha));
     Label3.Caption = QString::number(g.NúmPalabra);
@@ -178,13 +191,14 @@ void frmReanudar::cmdReanudar_Click() {
         SetFocus(txtContraseña);
         return;
     }
-    if (registros::SinBlancos(txtContraseña.Text) != t.Contraseña) {
+    if (registros::VistaSinBlancos(txtContraseña.Text) != t.Contraseña) {
         Aviso(juego::aviso::kContraseñaIncorrecta, juego::aviso::kTítuloContraseña);
-        txtContraseña.Text.clear();
+        BorrarSecreto(txtContraseña.Text);
         SetFocus(txtContraseña);
         return;
     }
-    if (!registros::QuitarGuardada(Selección, último)) {
+    // After a trapped failure in this run, the player's files are left as they are.
+    if (t.fSalirError || !registros::QuitarGuardada(Selección, último)) {
         t.ErrorDeArchivo(registros::OperaciónAtrapada::ReanudarPartida);
         Unload();
         return;
@@ -206,8 +220,8 @@ void frmReanudar::Form_QueryUnload(std::int16_t& /*cancel*/, UnloadMode /*mode*/
         t.Nombre = NombreAnterior;
     }
     // The password is kept nowhere once the dialog is gone.
-    txtContraseña.Text.clear();
-    t.Contraseña.clear();
+    BorrarSecreto(txtContraseña.Text);
+    BorrarSecreto(t.Contraseña);
 }
 
 }  // namespace resultados

@@ -17,7 +17,7 @@ class frmReanudar : public plataforma::Form {
     explicit frmReanudar(Programa& programa);
 
     void lstLista_Click();
-    void txtContraseña_Click() { txtContraseña.Text.clear(); }
+    void txtContraseña_Click();
     void cmdReanudar_Click();
     void cmdCancelar_Click() { Unload(); }
 

@@ -1,6 +1,9 @@
 #include "platform/model/Controls.h"
 
+#include <algorithm>
+
 #include "platform/model/Ansi.h"
+#include "platform/model/Secreto.h"
 #include "platform/model/Twips.h"
 
 namespace plataforma {
@@ -16,6 +19,17 @@ void PictureBox::SetPicture(const plataforma::Picture& picture) {
 bool TextBox::Accepts(QChar c) const {
     if (Locked || !EsAnsi(c)) return false;
     return MaxLength == 0 || Text.size() < MaxLength;
+}
+
+void TextBox::Append(QChar c) {
+    if (!PasswordChar.isNull() && (!Text.isDetached() || Text.size() >= Text.capacity())) {
+        QString mayor;
+        mayor.reserve(std::max<qsizetype>({MaxLength, 2 * (Text.size() + 1), 16}));
+        mayor.append(Text);
+        BorrarSecreto(Text);
+        Text = std::move(mayor);
+    }
+    Text.append(c);
 }
 
 void ListBox::RemoveItem(int index) {

@@ -74,6 +74,10 @@ class TextBox : public Control {
     // Whether a typed character may enter the box (length limit, a character the data
     // files can hold); the character is then appended.
     bool Accepts(QChar c) const;
+    // Appends a typed character. A password box never leaves a copy of its text behind: when
+    // it must grow, the text moves to a buffer with room for the longest password and the old
+    // one is wiped.
+    void Append(QChar c);
 
     QString Text;
     int MaxLength = 0;  // 0: no limit

@@ -128,7 +128,7 @@ void Form::KeyPress(std::int16_t keyAscii, Control* focusControl) {
         const QChar c = CaracterAnsi(keyAscii & 0xFF);
         // A character the box cannot hold is refused aloud, never dropped in silence.
         if (focus->Accepts(c)) {
-            focus->Text.append(c);
+            focus->Append(c);
         } else {
             servicios.dialogs.beep();
         }

@@ -26,4 +26,10 @@ void BorrarSecreto(QString& texto) {
     texto.clear();
 }
 
+__attribute__((noinline)) void BorrarPila() {
+    // Deeper than any call a screen makes between two events.
+    char pila[64 * 1024];
+    explicit_bzero(pila, sizeof pila);
+}
+
 }  // namespace plataforma

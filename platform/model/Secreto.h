@@ -13,4 +13,9 @@ void BorrarSecreto(void* datos, std::size_t largo);
 void BorrarSecreto(QByteArray& bytes);
 void BorrarSecreto(QString& texto);
 
+// Wipes the stack below the caller: what the functions it called left there (small copies
+// made by library code, spilled registers) holds no secret once they have returned. Called
+// once a screen that handled a password is closed.
+void BorrarPila();
+
 }  // namespace plataforma

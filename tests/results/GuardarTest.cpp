@@ -179,6 +179,28 @@ TEST_F(GuardarTest, ATimeOutBehindTheDialogClosesItAndSavesNothing) {
     EXPECT_FALSE(t().fGuardar);
 }
 
+TEST_F(GuardarTest, AfterATrappedFailureInTheRunNothingIsSaved) {
+    enJuego();
+    guardar();
+    const QByteArray guardadas = leer(registros::kGuardar);
+    const QByteArray cuenta = leer(registros::kUltimo);
+    // The write test at word 8 fails: a folder stands where "IyC.rnd" goes.
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("IyC.rnd")));
+    enJuego();
+    t().NúmPalabra = 7;
+    sortear({23});
+    t().SiguientePalabra();
+    ASSERT_TRUE(t().fSalirError);
+    t().lblMensajeError.Visible = false;  // as a letter judged would have hidden it
+    guardar();
+    EXPECT_FALSE(g().IsLoaded());
+    EXPECT_TRUE(t().lblMensajeError.Visible);
+    EXPECT_FALSE(t().fSinPartida);  // the game goes on until the clock ends the program
+    EXPECT_NE(t().Label5.Caption, QStringLiteral("PARTIDA GUARDADA. Fin de juego."));
+    EXPECT_EQ(leer(registros::kGuardar), guardadas);
+    EXPECT_EQ(leer(registros::kUltimo), cuenta);
+}
+
 TEST_F(GuardarTest, AFailedSaveTakesTheErrorRoadAndLosesNoEarlierGame) {
     enJuego();
     guardar();

@@ -1,3 +1,8 @@
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 
@@ -194,7 +199,6 @@ TEST_F(ReanudarTest, AResumedGameStartsAtItsWordInEveryMode) {
         d.nombre = QStringLiteral("Pepe");
         ponerGuardadas({d});
         t().lblMensajeError.Visible = true;
-        t().fSalirError = true;
         t().fGuardar = true;
         reanudar(1);
         EXPECT_FALSE(t().fGuardar);
@@ -226,9 +230,8 @@ TEST_F(ReanudarTest, AResumedGameStartsAtItsWordInEveryMode) {
         EXPECT_FALSE(t().mnuIndefinido.Enabled);
         EXPECT_FALSE(t().lblMenComienzo.Visible);
         EXPECT_EQ(t().lblNombre.Caption, QStringLiteral("Pepe"));
-        // A resume hides the error label, but the flag stays: the clock will still end.
+        // The start of a resumed game hides the error label.
         EXPECT_FALSE(t().lblMensajeError.Visible);
-        EXPECT_TRUE(t().fSalirError);
     }
 }
 
@@ -357,6 +360,93 @@ TEST_F(ReanudarTest, AResumeWhoseRemovalFailsDoesNotStart) {
         EXPECT_EQ(leer(registros::kGuardar), antes);
         EXPECT_EQ(QDir().entryList({QStringLiteral("*.nuevo"), registros::kMarca}), QStringList{});
     }
+}
+
+TEST_F(ReanudarTest, AfterATrappedFailureInTheRunNoSavedGameIsTaken) {
+    // The probe at the splash fails: a folder stands where "Vel.dat" goes.
+    QFile::remove(registros::kVel);
+    ASSERT_TRUE(QDir().mkdir(registros::kVel));
+    reiniciar();
+    ASSERT_TRUE(t().fSalirError);
+    ponerGuardadas({ana(), bea(), carlos()});
+    const QByteArray antes = leer(registros::kGuardar);
+    t().lblMensajeError.Visible = false;  // as a letter judged would have hidden it
+    reanudar(2, QStringLiteral("Beta"));
+    EXPECT_FALSE(r().IsLoaded());
+    EXPECT_TRUE(t().lblMensajeError.Visible);
+    EXPECT_TRUE(t().fSinPartida);
+    EXPECT_EQ(guardadas(), (QStringList{"Ana", "Maximiliano Ro", "Carlos"}));
+    EXPECT_EQ(leer(registros::kGuardar), antes);
+    EXPECT_TRUE(t().mnuReanudar.Enabled);
+}
+
+// Runs `prueba` in a child process as an ordinary user on the test's folder (nobody when the
+// tests run as root, whose rights open any file); its exit code, 0 when every check held, or
+// 77 when no ordinary user can be taken on.
+int ComoUsuario(const QString& carpeta, const std::function<int()>& prueba) {
+    const pid_t hijo = fork();
+    if (hijo < 0) return -1;
+    if (hijo == 0) {
+        if (geteuid() == 0) {
+            constexpr uid_t kNadie = 65534;
+            const QDir dir(carpeta);
+            for (const QString& n : dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+                if (chown(QFile::encodeName(dir.filePath(n)).constData(), kNadie, kNadie) != 0)
+                    _exit(77);
+            if (chown(QFile::encodeName(carpeta).constData(), kNadie, kNadie) != 0 ||
+                setgroups(0, nullptr) != 0 || setresgid(kNadie, kNadie, kNadie) != 0 ||
+                setresuid(kNadie, kNadie, kNadie) != 0)
+                _exit(77);
+        }
+        _exit(prueba());
+    }
+    int estado = 0;
+    if (waitpid(hijo, &estado, 0) != hijo || !WIFEXITED(estado)) return -1;
+    return WEXITSTATUS(estado);
+}
+
+TEST_F(ReanudarTest, AnUnreadableSavedGamesFileShowsTheErrorInsteadOfAnEmptyList) {
+    ponerGuardadas({ana(), bea()});
+    // A folder where the file should be cannot be read, whoever runs the game.
+    QFile::remove(registros::kGuardar);
+    ASSERT_TRUE(QDir().mkdir(registros::kGuardar));
+    t().mnuReanudar.Activate();
+    EXPECT_FALSE(r().IsLoaded());
+    EXPECT_TRUE(t().lblMensajeError.Visible);
+    EXPECT_EQ(t().Controls.back(), &t().lblMensajeError);
+    EXPECT_TRUE(t().fSalirError);
+    EXPECT_EQ(t().Modo, 1);
+    ASSERT_TRUE(QDir().rmdir(registros::kGuardar));
+
+    // A file its owner may not read.
+    reiniciar();
+    ponerGuardadas({ana(), bea()});
+    const int resultado = ComoUsuario(carpeta.path(), [this] {
+        if (chmod(QFile::encodeName(registros::kGuardar).constData(), 0) != 0) return 1;
+        t().mnuReanudar.Activate();
+        return (r().IsLoaded() ? 2 : 0) | (t().lblMensajeError.Visible ? 0 : 4);
+    });
+    if (resultado == 77) GTEST_SKIP() << "no ordinary user to run as";
+    EXPECT_EQ(resultado, 0);
+}
+
+TEST_F(ReanudarTest, ASavedGamesFileThatCannotBeWrittenIsStillListed) {
+    ponerGuardadas({ana(), bea()});
+    const int resultado = ComoUsuario(carpeta.path(), [this] {
+        if (chmod(QFile::encodeName(registros::kGuardar).constData(), 0400) != 0 ||
+            chmod(".", 0500) != 0)
+            return 1;
+        int fallos = 0;
+        abrirReanudar([&fallos](resultados::frmReanudar& d) {
+            if (d.lstLista.ListCount() != 3) fallos |= 2;
+            if (d.Label1.Caption != QStringLiteral("Ana")) fallos |= 4;
+        });
+        if (t().lblMensajeError.Visible) fallos |= 8;
+        chmod(".", 0700);
+        return fallos;
+    });
+    if (resultado == 77) GTEST_SKIP() << "no ordinary user to run as";
+    EXPECT_EQ(resultado, 0);
 }
 
 TEST_F(ReanudarTest, NuevoTakesAwayReanudarUntilTheGameEnds) {
