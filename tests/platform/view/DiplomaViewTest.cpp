@@ -36,7 +36,7 @@ TEST(DiplomaView, TheArrowKeysDrawTheCurtainsWhateverHasTheFocus) {
 }
 
 TEST(DiplomaView, ItOpensWithTheFocusOnAceptarSoLettersAreQuietAndSpaceCloses) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     vistatest::QtServices s;
     Programa p(s.services);
     auto& d = p.frmDiploma;

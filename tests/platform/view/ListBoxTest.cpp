@@ -77,7 +77,7 @@ TEST(ListBox, ChoicesGoThroughTheModel) {
 // The heading cannot stay chosen: a click on it chooses the first entry under it, and only
 // that entry shows chosen.
 TEST(ListBox, AClickOnTheHeadingShowsTheEntryTheModelChose) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     vistatest::QtServices s;
     ListForm f(s.services);
     f.lstLista.Click = [&f] {

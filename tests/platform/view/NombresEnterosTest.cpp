@@ -75,7 +75,7 @@ W& Widget(QtServices& s, plataforma::Form& form, const plataforma::Control& c) {
 
 class NombresEnteros : public ::testing::Test {
   protected:
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     Programa p{s.services};
 };

@@ -108,7 +108,7 @@ TEST(Printing, AWideWindowFillsALandscapePageCentred) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     }
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     DiplomaForm f(s.services);
     f.Load();

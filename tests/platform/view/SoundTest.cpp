@@ -312,7 +312,7 @@ TEST(Sound, TheModuleBesideTheProgramSoundsAndAMissingOneIsSilent) {
 }
 
 TEST(Sound, ASoundThatHangsHoldsUpNothingAndItsTuneStartsOnceOpen) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     qputenv("SDL_AUDIODRIVER", "dummy");
     WriteChord(QStringLiteral("Musica.mid"));
     WriteTone(QStringLiteral("Tecla.wav"), 3.0);
