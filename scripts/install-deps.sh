@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-liberation2 qt6-translations-l10n
   libgtest-dev libbenchmark-dev libxcb1-dev
-  xvfb xauth imagemagick xdotool poppler-utils time
+  xvfb xauth imagemagick xdotool poppler-utils time openbox
 )
 
 missing=()
