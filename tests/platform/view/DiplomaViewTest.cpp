@@ -7,6 +7,7 @@
 
 #include "ViewTestSupport.h"
 #include "game/Programa.h"
+#include "tests/harness/EnCarpeta.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST(DiplomaView, TheArrowKeysDrawTheCurtainsWhateverHasTheFocus) {
 }
 
 TEST(DiplomaView, ItOpensWithTheFocusOnAceptarSoLettersAreQuietAndSpaceCloses) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     vistatest::QtServices s;
     Programa p(s.services);
     auto& d = p.frmDiploma;

@@ -14,6 +14,7 @@
 #include "ViewTestSupport.h"
 #include "game/Programa.h"
 #include "records/Contadores.h"
+#include "tests/harness/EnCarpeta.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ double Contraste(const QColor& a, const QColor& b) {
 // The date is greyed (it cannot be changed) but reads well on the dark blue: 4.5 to 1 at
 // least, and still plainly dimmer than the white of the boxes that can be typed into.
 TEST(SavedGameDialogs, TheGreyedDateStillReadsWell) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     Programa p(s.services);
     p.frmGuardar.Load();
@@ -110,7 +111,7 @@ int MarkPixels(QWidget& button) {
 }
 
 TEST(SavedGameDialogs, TheSaveDialogIsPlayedByKeysAloneAndShowsWhereTheFocusIs) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     ASSERT_TRUE(registros::EscribirContador(QStringLiteral("Ultimo.dat"), 0));
     QtServices s;
     Programa p(s.services);
@@ -205,7 +206,7 @@ MessageSeen EnterOnAnEmptyPassword(QtServices& s, plataforma::Form& d, plataform
 }
 
 TEST(SavedGameDialogs, TheirMessagesComeAfterABeep) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QFile f(QStringLiteral("Guardar.rnd"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(" 5  1 0 60 61  3  3Ana           1-2-2026   clave        22 0    ");

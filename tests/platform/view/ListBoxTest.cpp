@@ -8,6 +8,7 @@
 
 #include "ViewTestSupport.h"
 #include "platform/model/Controls.h"
+#include "tests/harness/EnCarpeta.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST(ListBox, ChoicesGoThroughTheModel) {
 // The heading cannot stay chosen: a click on it chooses the first entry under it, and only
 // that entry shows chosen.
 TEST(ListBox, AClickOnTheHeadingShowsTheEntryTheModelChose) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     vistatest::QtServices s;
     ListForm f(s.services);
     f.lstLista.Click = [&f] {

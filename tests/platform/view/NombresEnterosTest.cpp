@@ -13,6 +13,7 @@
 #include "game/Programa.h"
 #include "records/Archivos.h"
 #include "records/Contadores.h"
+#include "tests/harness/EnCarpeta.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ W& Widget(QtServices& s, plataforma::Form& form, const plataforma::Control& c) {
 
 class NombresEnteros : public ::testing::Test {
   protected:
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     Programa p{s.services};
 };

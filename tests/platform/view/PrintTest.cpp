@@ -15,6 +15,7 @@
 #include "ViewTestSupport.h"
 #include "platform/model/Controls.h"
 #include "platform/qt/QtTraducciones.h"
+#include "tests/harness/EnCarpeta.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST(Printing, AWideWindowFillsALandscapePageCentred) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     }
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     QtServices s;
     DiplomaForm f(s.services);
     f.Load();

@@ -24,6 +24,7 @@
 #include "platform/model/MMControl.h"
 #include "platform/qt/LoadedSound.h"
 #include "platform/sdl/SdlSound.h"
+#include "tests/harness/EnCarpeta.h"
 
 namespace {
 
@@ -312,7 +313,7 @@ TEST(Sound, TheModuleBesideTheProgramSoundsAndAMissingOneIsSilent) {
 }
 
 TEST(Sound, ASoundThatHangsHoldsUpNothingAndItsTuneStartsOnceOpen) {
-    vistatest::InFreshFolder folder;
+    prueba::CarpetaNueva folder;
     qputenv("SDL_AUDIODRIVER", "dummy");
     WriteChord(QStringLiteral("Musica.mid"));
     WriteTone(QStringLiteral("Tecla.wav"), 3.0);
