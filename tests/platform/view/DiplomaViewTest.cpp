@@ -7,6 +7,7 @@
 
 #include "ViewTestSupport.h"
 #include "game/Programa.h"
+#include "tests/harness/EnCarpeta.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "ViewTestSupport.h"
 #include "game/Programa.h"
 #include "records/Contadores.h"
+#include "tests/harness/EnCarpeta.h"
 
 namespace {
 

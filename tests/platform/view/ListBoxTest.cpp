@@ -8,6 +8,7 @@
 
 #include "ViewTestSupport.h"
 #include "platform/model/Controls.h"
+#include "tests/harness/EnCarpeta.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "game/Programa.h"
 #include "records/Archivos.h"
 #include "records/Contadores.h"
+#include "tests/harness/EnCarpeta.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "ViewTestSupport.h"
 #include "platform/model/Controls.h"
 #include "platform/qt/QtTraducciones.h"
+#include "tests/harness/EnCarpeta.h"
 
 namespace {
 

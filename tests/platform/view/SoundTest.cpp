@@ -24,6 +24,7 @@
 #include "platform/model/MMControl.h"
 #include "platform/qt/LoadedSound.h"
 #include "platform/sdl/SdlSound.h"
+#include "tests/harness/EnCarpeta.h"
 
 namespace {
 
