@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(DiplomaView, TheArrowKeysDrawTheCurtainsWhateverHasTheFocus) {
+TEST(DiplomaViewTest, TheArrowKeysDrawTheCurtainsWhateverHasTheFocus) {
     prueba::CarpetaNueva folder;
     vistatest::QtServices s;
     Programa p(s.services);

@@ -15,7 +15,7 @@ namespace {
 
 using vistatest::QtServices;
 
-TEST(SavedGameDialogs, TheSaveDialogStartsInThePasswordAndTabsToItsRepeat) {
+TEST(GuardadasViewTest, TheSaveDialogStartsInThePasswordAndTabsToItsRepeat) {
     prueba::CarpetaNueva folder;
     QtServices s;
     Programa p(s.services);
@@ -54,7 +54,7 @@ TEST(SavedGameDialogs, TheSaveDialogStartsInThePasswordAndTabsToItsRepeat) {
     EXPECT_FALSE(p.frmGuardar.IsLoaded());
 }
 
-TEST(SavedGameDialogs, TheResumeDialogStartsInThePasswordWithTheFirstGameChosen) {
+TEST(GuardadasViewTest, TheResumeDialogStartsInThePasswordWithTheFirstGameChosen) {
     prueba::CarpetaNueva folder;
     QFile f(QStringLiteral("Guardar.rnd"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -34,7 +34,7 @@ class ListForm : public plataforma::Form {
     void Form_KeyDown(std::int16_t& keyCode, std::int16_t) override { down.push_back(keyCode); }
 };
 
-TEST(ListBox, ChoicesGoThroughTheModel) {
+TEST(ListBoxTest, ChoicesGoThroughTheModel) {
     prueba::CarpetaNueva folder;
     vistatest::QtServices s;
     ListForm f(s.services);

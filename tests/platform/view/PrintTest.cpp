@@ -47,7 +47,7 @@ QImage FirstPage(const QString& pdf, const QString& folder) {
     return QImage(folder + QStringLiteral("/pagina.png"));
 }
 
-TEST(Printing, TheClientAreaFillsThePageWidth) {
+TEST(PrintTest, TheClientAreaFillsThePageWidth) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     }
@@ -89,7 +89,7 @@ TEST(Printing, TheClientAreaFillsThePageWidth) {
     f.Unload();
 }
 
-TEST(Printing, APrintThatCannotBeMadeSaysSo) {
+TEST(PrintTest, APrintThatCannotBeMadeSaysSo) {
     prueba::CarpetaNueva folder;
     QtServices s;
     BoardForm f(s.services);
@@ -114,7 +114,7 @@ QStringList ButtonTexts(const QWidget& w) {
     return texts;
 }
 
-TEST(Printing, ThePrinterDialogAndMessageBoxButtonsSpeakSpanish) {
+TEST(PrintTest, ThePrinterDialogAndMessageBoxButtonsSpeakSpanish) {
     vistatest::App();
     ASSERT_TRUE(plataforma::CargarTraduccionesQt())
         << "Qt's Spanish translations (qt6-translations-l10n) are not installed";

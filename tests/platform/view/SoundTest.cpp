@@ -112,7 +112,7 @@ void Settle(int ms) {
     QThread::msleep(static_cast<unsigned long>(ms));
 }
 
-TEST(Sound, AWaveAndAMidiTuneRenderAudibleSamples) {
+TEST(SoundTest, AWaveAndAMidiTuneRenderAudibleSamples) {
     prueba::CarpetaNueva folder;
     const QString out = folder.path() + QStringLiteral("/salida.raw");
     qputenv("SDL_AUDIODRIVER", "disk");
@@ -179,7 +179,7 @@ TEST(Sound, AWaveAndAMidiTuneRenderAudibleSamples) {
     EXPECT_NEAR(heard, 0.25, 0.03);
 }
 
-TEST(Sound, ATunePausesResumesEndsAndGivesWayToAnother) {
+TEST(SoundTest, ATunePausesResumesEndsAndGivesWayToAnother) {
     prueba::CarpetaNueva folder;
     qputenv("SDL_AUDIODRIVER", "dummy");
     WriteChord(QStringLiteral("Uno.mid"));
@@ -221,7 +221,7 @@ TEST(Sound, ATunePausesResumesEndsAndGivesWayToAnother) {
     EXPECT_TRUE(sound.playing(f.sonEfecto));
 }
 
-TEST(Sound, TheModuleBesideTheProgramSoundsAndAMissingOneIsSilent) {
+TEST(SoundTest, TheModuleBesideTheProgramSoundsAndAMissingOneIsSilent) {
     prueba::CarpetaNueva folder;
     const QString out = folder.path() + QStringLiteral("/salida.raw");
     qputenv("SDL_AUDIODRIVER", "disk");
@@ -270,7 +270,7 @@ TEST(Sound, TheModuleBesideTheProgramSoundsAndAMissingOneIsSilent) {
     qputenv("SDL_AUDIODRIVER", "dummy");
 }
 
-TEST(Sound, BadFilesAndNoDeviceAreSilentAndHarmless) {
+TEST(SoundTest, BadFilesAndNoDeviceAreSilentAndHarmless) {
     prueba::CarpetaNueva folder;
     QFile bad(QStringLiteral("Roto.wav"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
