@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QMessageBox>
 #include <thread>
 
 #include "game/Programa.h"
@@ -22,6 +23,7 @@
 #include "platform/services/SeededRandom.h"
 #include "platform/services/SystemClock.h"
 #include "records/CarpetaDatos.h"
+#include "records/Cerrojo.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -41,11 +43,22 @@ int main(int argc, char* argv[]) {
     // Pictures, sounds and tunes are found in the program's own folder; the data files are
     // opened by bare name in the player's data folder, made the current folder. When it cannot
     // be made, the data files stay where the program is, and a failed write shows the error.
-    plataforma::FijarCarpetaPrograma(QCoreApplication::applicationDirPath());
-    const std::optional<QString> datos = registros::PrepararCarpetaDatos();
-    QDir::setCurrent(datos.value_or(QCoreApplication::applicationDirPath()));
+    const QString carpetaPrograma = QCoreApplication::applicationDirPath();
+    plataforma::FijarCarpetaPrograma(carpetaPrograma);
+    std::optional<QString> datos = registros::HacerCarpetaDatos();
+    // One copy of the game per data folder: a second one says so and leaves every file alone.
+    const registros::Cerrojo cerrojo(datos.value_or(carpetaPrograma));
+    if (cerrojo.OtraCopia()) {
+        fonts.join();
+        plataforma::TakeArtAhead(QStringLiteral(":/art/presenta.png"));
+        QMessageBox::information(nullptr, QStringLiteral("Juego de Tiluk"),
+                                 QStringLiteral("Tiluk ya está abierto en esta cuenta."));
+        return 0;
+    }
+    if (datos) datos = registros::PrepararCarpetaDatos();
+    QDir::setCurrent(datos.value_or(carpetaPrograma));
 
-    plataforma::LoadedSound sound(QCoreApplication::applicationDirPath());
+    plataforma::LoadedSound sound(carpetaPrograma);
     plataforma::SystemClock clock;
     plataforma::SeededRandom random;
     plataforma::QtDisplay display;
@@ -60,11 +73,11 @@ int main(int argc, char* argv[]) {
 
     Programa programa(services);
     programa.Iniciar();
-    // The icon (read, then scaled for the window manager) once the splash is up, as the sound.
+    // The icon (read, then scaled for the window manager) once the splash is up. The sound
+    // opens when the game first sounds: until then no mixer thread runs.
     if (QFile::exists(QStringLiteral(":/art/icono.png"))) {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icono.png")));
     }
-    sound.begin();
     fonts.join();
     return QApplication::exec();
 }

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # The game against two yardsticks, side by side, under a private Xvfb: a bare Qt window (the
-# floor) and a Qt window whose program also opens SDL audio and plays a tune (the audio
-# reference). For each: the time until its first window maps, its peak memory, and its CPU
-# use over 10 s once it runs. The game is driven from outside, as a player would: a key on
-# the splash, Ctrl+N, Enter on the level screen, and then a word is played with its music.
-# The runs are interleaved; the medians are printed with the targets.
+# floor) and a Qt window whose program also opens SDL audio and plays one of the game's tunes
+# (the audio reference). For each: the time until its first window maps, its peak memory,
+# and its CPU use over 10 s once it runs. The game is driven from outside, as a player would:
+# a key on the splash, then 10 s on the idle main window, then Ctrl+N, Enter on the level
+# screen, and a word is played with its music. The runs are interleaved; the medians are
+# printed with the targets.
 #
 #   bench/startup.sh [BUILD_DIR] [RUNS]      (defaults: build, 9)
 #
+# TILUK_BENCH_BEFORE=OTHER_BUILD_DIR runs that build's game too, interleaved with the others,
+# and prints it beside: before and after a change, measured side by side in one run.
 # TILUK_BENCH_DISPLAY picks the Xvfb display (default: a random one from :90 to :98).
 # Sound goes to SDL's "dummy" driver unless SDL_AUDIODRIVER says otherwise: the mixer and the
 # synthesiser then work in real time as with a sound card, on machines that have none.
 # Needs Xvfb, xdotool and GNU time (/usr/bin/time). Targets: first pixels within 1.2x of the
-# floor, peak memory with music at most 55 MB, a word with music at most 2% of a core.
+# floor, peak memory with music at most 55 MB, a word with music at most the audio reference's
+# CPU, the idle main window near none (at most 0.2% of a core).
 set -euo pipefail
 
 # A desktop always has a session bus, which Qt's accessibility asks for as soon as a window
@@ -29,12 +33,17 @@ game="$build/game/tiluk"
 floor="$build/bench/tiluk_floor"
 reference="$build/bench/tiluk_reference"
 mapwait="$build/bench/tiluk_mapwait"
-tune="$build/game/Musica01.mid"
+tunes="$build/game/Musica"
 soundfont=/usr/share/sounds/sf2/TimGM6mb.sf2
 for f in "$game" "$floor" "$reference" "$mapwait"; do
   [ -x "$f" ] || { echo "missing $f (build the project first)" >&2; exit 2; }
 done
-[ -f "$tune" ] && [ -f "$soundfont" ] || { echo "needs $tune and $soundfont" >&2; exit 2; }
+before=""
+if [ -n "${TILUK_BENCH_BEFORE:-}" ]; then
+  before="$(cd "$TILUK_BENCH_BEFORE" && pwd)/game/tiluk"
+  [ -x "$before" ] || { echo "missing $before" >&2; exit 2; }
+fi
+[ -f "${tunes}01.mid" ] && [ -f "$soundfont" ] || { echo "needs ${tunes}01.mid and $soundfont" >&2; exit 2; }
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null && [ -x /usr/bin/time ] ||
   { echo "needs Xvfb, xdotool and /usr/bin/time" >&2; exit 2; }
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
@@ -78,18 +87,25 @@ wait_window() {
   return 1
 }
 
-# Sends keys to the first visible window whose title holds $1.
+# Sends keys to the first visible window whose title holds $1. A key whose window closes on
+# its press may be left down in the server, which then repeats it 25 times a second into
+# whatever has the focus: every key is released again, as a player's fingers do.
 keys_to() {
   local title=$1
   shift
   xdotool key --window "$(xdotool search --onlyvisible --name "$title" | head -n1)" "$@" 2>/dev/null || true
+  xdotool keyup "$@" 2>/dev/null || true
 }
 
-# From the splash to a word in play: the splash's key, Nuevo, the level screen's ACEPTAR.
-into_a_word() {
+# From the splash to the main window: the splash's key.
+onto_the_main_window() {
   sleep 0.3
   keys_to 'pulsa una tecla' a
-  wait_window 'Versi' || return 1
+  wait_window 'Versi'
+}
+
+# From the main window to a word in play: Nuevo, the level screen's ACEPTAR.
+into_a_word() {
   # The main window may take a moment to take keys after the splash goes.
   for _ in 1 2 3 4 5; do
     sleep 0.3
@@ -102,16 +118,29 @@ into_a_word() {
   wait_window 'Nivel 1' gone || return 1
 }
 
-# One run: prints "first_map_ms peak_kb cpu_percent".
+# CPU use of a process over the measuring time, in per cent of a core.
+cpu_over() {
+  local pid=$1 first last
+  first=$(cpu_ticks "$pid")
+  sleep "$busy_s"
+  last=$(cpu_ticks "$pid")
+  awk -v d=$((last - first)) -v t="$ticks" -v s="$busy_s" 'BEGIN { printf "%.2f", 100 * d / t / s }'
+}
+
+# One run: prints "first_map_ms peak_kb cpu_percent idle_cpu_percent" (the yardsticks' idle
+# is their window with or without its tune; the game's is its main window before a game).
 run_one() {
-  local kind=$1 n=$2 out pid timepid ms before after kb
+  local kind=$1 n=$2 out pid timepid ms kb idle busy
   local timefile="$work/time.$kind.$n"
   local title="Referencia de arranque"
   local -a command
   case $kind in
     floor) command=("$floor") ;;
-    audio) command=("$reference" "$tune" "$soundfont") ;;
+    # The game draws one of its twelve tunes for a word, and they differ fourfold in what they
+    # cost to play: the reference plays them in turn, a different one each run.
+    audio) command=("$reference" "$(printf '%s%02d.mid' "$tunes" $(((n - 1) % 12 + 1)))" "$soundfont") ;;
     game) command=("$game"); title="pulsa una tecla" ;;
+    before) command=("$before"); title="pulsa una tecla" ;;
   esac
   # Through a file: the command keeps running, and holding a pipe open, after the map.
   "$mapwait" "$title" 15000 /usr/bin/time -v -o "$timefile" "${command[@]}" >"$work/map" 2>>"$work/$kind.log"
@@ -124,47 +153,65 @@ run_one() {
     exit 1
   fi
   pid=$(program_pid "$timepid")
-  if [ "$kind" = game ] && ! into_a_word; then
-    kill "$pid" 2>/dev/null || true
-    echo "the game could not be brought into a word" >&2
-    exit 1
+  if [ "$title" = "pulsa una tecla" ]; then
+    if ! onto_the_main_window; then
+      kill "$pid" 2>/dev/null || true
+      echo "the game never showed its main window" >&2
+      exit 1
+    fi
+    sleep 1
+    idle=$(cpu_over "$pid")
+    if ! into_a_word; then
+      kill "$pid" 2>/dev/null || true
+      echo "the game could not be brought into a word" >&2
+      exit 1
+    fi
   fi
   sleep 1
-  before=$(cpu_ticks "$pid")
-  sleep "$busy_s"
-  after=$(cpu_ticks "$pid")
+  busy=$(cpu_over "$pid")
   kill -TERM "$pid"
   wait_gone "$timepid"
   kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$timefile")
-  awk -v ms="$ms" -v kb="$kb" -v d=$((after - before)) -v t="$ticks" -v s="$busy_s" \
-    'BEGIN { printf "%s %s %.2f\n", ms, kb, 100 * d / t / s }'
+  echo "$ms $kb $busy ${idle:-$busy}"
 }
 
 median() { sort -n | awk '{a[NR] = $1} END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
 
 kinds=(floor audio game)
+[ -n "$before" ] && kinds+=(before)
 for k in "${kinds[@]}"; do : >"$work/$k.txt"; done
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 for n in $(seq "$runs"); do
   # Rotate the order so that no program always runs first, on the coldest caches.
-  for i in 0 1 2; do
-    kind=${kinds[$(((n + i) % 3))]}
+  line="run $n:"
+  for i in "${!kinds[@]}"; do
+    kind=${kinds[$(((n + i) % ${#kinds[@]}))]}
     run_one "$kind" "$n" >>"$work/$kind.txt"
   done
-  echo "run $n: floor $(sed -n "${n}p" "$work/floor.txt") | audio $(sed -n "${n}p" "$work/audio.txt")" \
-    "| game $(sed -n "${n}p" "$work/game.txt")" >&2
+  for kind in "${kinds[@]}"; do line="$line | $kind $(sed -n "${n}p" "$work/$kind.txt")"; done
+  echo "$line" >&2
 done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 
-col() { awk -v c="$2" '{print $c}' "$work/$1.txt" | median; }
-awk -v runs="$runs" -v driver="$SDL_AUDIODRIVER" \
-  -v fs="$(col floor 1)" -v as="$(col audio 1)" -v gs="$(col game 1)" \
-  -v fm="$(col floor 2)" -v am="$(col audio 2)" -v gm="$(col game 2)" \
-  -v fc="$(col floor 3)" -v ac="$(col audio 3)" -v gc="$(col game 3)" 'BEGIN {
+col() { [ -s "$work/$1.txt" ] && awk -v c="$2" '{print $c}' "$work/$1.txt" | median || echo 0; }
+awk -v runs="$runs" -v driver="$SDL_AUDIODRIVER" -v withBefore="${before:+1}" \
+  -v fs="$(col floor 1)" -v as="$(col audio 1)" -v gs="$(col game 1)" -v bs="$(col before 1)" \
+  -v fm="$(col floor 2)" -v am="$(col audio 2)" -v gm="$(col game 2)" -v bm="$(col before 2)" \
+  -v fc="$(col floor 3)" -v ac="$(col audio 3)" -v gc="$(col game 3)" -v bc="$(col before 3)" \
+  -v fi="$(col floor 4)" -v ai="$(col audio 4)" -v gi="$(col game 4)" -v bi="$(col before 4)" 'BEGIN {
   printf "medians of %d interleaved runs, audio driver %s\n", runs, driver
   printf "                        floor    audio ref       game  game/floor  target\n"
-  printf "first window mapped  %6.1f ms  %8.1f ms  %6.1f ms  %8.2fx   <= 1.20x  %s\n", fs, as, gs, gs / fs, (gs / fs <= 1.2 ? "met" : "MISSED")
-  printf "peak memory (RSS)    %6.1f MB  %8.1f MB  %6.1f MB  %8.2fx   <= 55 MB  %s\n", fm / 1024, am / 1024, gm / 1024, gm / fm, (gm / 1024 <= 55 ? "met" : "MISSED")
-  printf "CPU over 10 s        %6.2f %%   %8.2f %%   %6.2f %%              <= 2%%     %s\n", fc, ac, gc, (gc <= 2 ? "met" : "MISSED")
-  printf "(the audio reference plays a tune; the game is in a word with its music)\n"
+  printf "first window mapped  %6.1f ms  %8.1f ms  %6.1f ms  %8.2fx   <= 1.20x      %s\n", fs, as, gs, gs / fs, (gs / fs <= 1.2 ? "met" : "MISSED")
+  printf "peak memory (RSS)    %6.1f MB  %8.1f MB  %6.1f MB  %8.2fx   <= 55 MB      %s\n", fm / 1024, am / 1024, gm / 1024, gm / fm, (gm / 1024 <= 55 ? "met" : "MISSED")
+  printf "CPU, word with music %6.2f %%   %8.2f %%   %6.2f %%              <= audio ref  %s\n", fc, ac, gc, (gc <= ac ? "met" : "MISSED")
+  printf "CPU, idle window     %6.2f %%   %8.2f %%   %6.2f %%              <= 0.2%%       %s\n", fi, ai, gi, (gi <= 0.2 ? "met" : "MISSED")
+  printf "(the audio reference plays a tune; the game is in a word with its music, or idle on its\n"
+  printf "main window before a game; CPU over 10 s, in per cent of a core)\n"
+  if (withBefore) {
+    printf "the game before and after, side by side:   before      after\n"
+    printf "first window mapped                     %6.1f ms  %6.1f ms\n", bs, gs
+    printf "peak memory (RSS)                       %6.1f MB  %6.1f MB\n", bm / 1024, gm / 1024
+    printf "CPU, word with music                    %6.2f %%   %6.2f %%\n", bc, gc
+    printf "CPU, idle window                        %6.2f %%   %6.2f %%\n", bi, gi
+  }
 }'

@@ -1,6 +1,9 @@
 #include "game/Programa.h"
 #include "game/Tiluk.h"
+#include "game/frmNombre.h"
 #include "platform/services/Services.h"
+#include "records/Campos.h"
+#include "records/Modos.h"
 
 // "Nuevo" and the cycle that prepares every word of a game.
 
@@ -10,58 +13,60 @@ void Tiluk::mnuNuevo_Click() {
     lblMenComienzo.Caption = QStringLiteral(
         "Comienza a introducir letras hasta que aciertes la palabra clave. Usa los comodines (?) "
         "cuando lo desees.");
-    lblMensajeTiem.Visible = true;
     plural = false;
-    lblTiempo.Visible = true;
-    Label8.Visible = true;
-    lblNombre.Visible = true;
-    Shape1.Visible = true;
-    Picture5.Visible = false;
-    Picture1.Visible = false;
-    lblComentCaída.Caption.clear();
-    lblComentCaída.Visible = false;
-    Picture5.Top = 1230;
-    Traducción.clear();
     Alter = 0;
-    NúmPalabrasJuego = 0;
-    Label5.Caption.clear();
     puntos = 0;
     plenos = 0;
-    NúmAngustia = 0;
-    p_.frmPuntos.f200 = false;
-    fFinPartida = false;
-    fGuardar = false;
     anónimo = Nombre;
-    mnuNuevo.Enabled = false;
-    fTiempoAgotado = false;
-    lblPuntos.Caption = QStringLiteral("0");
-    lblPlenos.Caption = QStringLiteral("0");
-    fSinPartida = false;
     NúmNivel = 1;
     NúmPalabra = 0;
-    for (MenuItem* m : {&mnuCasteInglés, &mnuIngléscaste, &mnuCastellano, &mnuInglés,
-                        &mnuCasteInglésAlter, &mnuIndefinido, &mnuUnMinuto, &mnuDosMinutos,
-                        &mnuTresMinutos, &mnuCuatroMinutos, &mnuReanudar}) {
-        m->Enabled = false;
+    comodines = 3;
+    PrepararPartida();
+    picFondo[2].Visible = true;
+    SiguientePalabra();
+    p_.frmNombre.ShowModal();
+}
+
+void Tiluk::PrepararPartida() {
+    for (plataforma::Control* c : std::initializer_list<plataforma::Control*>{
+             &lblMensajeTiem, &lblTiempo, &Label8, &lblNombre, &Shape1}) {
+        c->Visible = true;
     }
+    Picture5.Visible = false;
+    Picture1.Visible = false;
+    Picture5.Top = 1230;
+    lblComentCaída.Caption.clear();
+    lblComentCaída.Visible = false;
+    Traducción.clear();
+    NúmPalabrasJuego = 0;
+    NúmAngustia = 0;
+    Label5.Caption.clear();
+    p_.frmPuntos.f200 = puntos > 200;
+    fFinPartida = false;
+    fGuardar = false;
+    fTiempoAgotado = false;
+    fSinPartida = false;
+    lblPuntos.Caption = QString::number(puntos);
+    lblPlenos.Caption = QString::number(plenos);
+    mnuNuevo.Enabled = false;
+    HabilitarModoYTiempo(false);
+    mnuReanudar.Enabled = false;
     cmdMostrar.Visible = true;
     cmdMostrar.Enabled = true;
     shpMosOcul.Visible = true;
     for (int i = 1; i <= 6; ++i) picFondo[i].Visible = false;
-    picFondo[2].Visible = true;
-    comodines = 3;
     for (int i = 1; i <= 30; ++i) PalabrasJuego[i].clear();
-    for (int i = 1; i <= 3; ++i) {
-        lblComodín[i].Visible = true;
+    for (int i = 1; i <= 10; ++i) {
+        lblComodín[i].Visible = i <= comodines;
         lblComodín[i].ToolTipText =
             i == 1 ? QStringLiteral("Comodín activo.") : QStringLiteral("Comodín inactivo.");
     }
-    for (int i = 4; i <= 10; ++i) {
-        lblComodín[i].Visible = false;
-        lblComodín[i].ToolTipText = QStringLiteral("Comodín inactivo.");
-    }
-    SiguientePalabra();
-    p_.frmNombre.ShowModal();
+}
+
+void Tiluk::PonerNombre(const QString& nombre) {
+    lblNombre.Caption = registros::SinBlancos(nombre);
+    Nombre = nombre;
+    if (NombrePlural(Nombre)) plural = true;
 }
 
 void Tiluk::SiguientePalabra() {
@@ -73,6 +78,15 @@ void Tiluk::SiguientePalabra() {
     }
     if (NúmPalabra > 2) mnuGuardar.Enabled = true;
     ComodínPalabra16();
+    LimpiarTablero();
+    SortearPalabra();
+    NúmNivel = NivelDePalabra();
+    PonerPistas();
+    PantallasEntrePalabras();
+    EmpezarPalabra();
+}
+
+void Tiluk::LimpiarTablero() {
     Aciertos = 0;
     NúmLetrasUsadas = 0;
     Traducción.clear();
@@ -97,16 +111,12 @@ void Tiluk::SiguientePalabra() {
     picTiluk.SetPicture(plataforma::LoadPicture(QStringLiteral("Tiluk1.bmp")));
     picTiluk.Top = -60;
     picTiluk.Visible = true;
+}
 
-    bool castellano;
-    if (fInglésPrimero) {
-        castellano = NúmPalabra > 15;
-    } else if (fAlterno) {
-        if (!fReanudar) Alter = static_cast<std::int16_t>(Alter % 2 + 1);
-        castellano = Alter == 1;
-    } else {
-        castellano = !(NúmPalabra >= PrimeraInglés && NúmPalabra > ÚltimaCastellano);
-    }
+void Tiluk::SortearPalabra() {
+    if (!fInglésPrimero && fAlterno && !fReanudar) Alter = static_cast<std::int16_t>(Alter % 2 + 1);
+    const bool castellano = registros::PalabraCastellana(
+        {fInglésPrimero, fAlterno, PrimeraInglés, ÚltimaCastellano}, NúmPalabra, Alter);
     if (castellano) {
         ElegirCastellano();
         QuitarTildes();
@@ -115,9 +125,9 @@ void Tiluk::SiguientePalabra() {
     }
     lblTapa1.Visible = castellano;
     lblTapa2.Visible = !castellano;
+}
 
-    NúmNivel = NivelDePalabra();
-    const bool primeraDelNivel = (NúmPalabra - 1) % PalabrasPorNivel() == 0;
+void Tiluk::PonerPistas() {
     switch ((NúmNivel - 1) % 3) {
         case 0:
             PistaPrimeraYÚltima();
@@ -129,16 +139,20 @@ void Tiluk::SiguientePalabra() {
             SinPista();
             break;
     }
+}
 
-    if (!fReanudar) {
-        if (primeraDelNivel) p_.frmNivel.ShowModal();
-        CambiarFondo();
-    }
+void Tiluk::PantallasEntrePalabras() {
     if (fReanudar) {
+        // The first word of a resumed game: no level screen, no bonus screen.
         fReanudar = false;
-    } else if (NúmPalabra > 1) {
-        p_.frmPuntos.ShowModal();
+        return;
     }
+    if ((NúmPalabra - 1) % PalabrasPorNivel() == 0) p_.frmNivel.ShowModal();
+    CambiarFondo();
+    if (NúmPalabra > 1) p_.frmPuntos.ShowModal();
+}
+
+void Tiluk::EmpezarPalabra() {
     Fallo = 0;
     HoraInicio = servicios.clock.monotonicMs();
     SegúnPlural(&Tiluk::ComentarioPalabra, &Tiluk::ComentarioPalabraPlural);

@@ -7,6 +7,7 @@
 #include "platform/model/NumeroTexto.h"
 #include "platform/services/Azar.h"
 #include "platform/services/TimeText.h"
+#include "records/Campos.h"
 
 // Tiluk's speech lines. Each routine leaves its line in the tooltip of a picture, where the
 // caller takes it from; the texts themselves live in Frases*.cpp.
@@ -27,7 +28,7 @@ QString LetraEn(const Tiluk& t, int i) {
 QString Decir(const Tiluk& t, const char16_t* patrón) {
     const auto día = static_cast<std::size_t>(std::clamp<int>(t.NúmDía, 0, 7));
     return Rellenar(patrón, {
-                                {u"nombre", t.Nombre.trimmed().toUpper()},
+                                {u"nombre", registros::SinBlancos(t.Nombre).toUpper()},
                                 {u"palabra", NúmeroTexto(t.NúmPalabra)},
                                 {u"acertadas", NúmeroTexto(t.NúmPalabra - 1)},
                                 {u"quedan", NúmeroTexto(31 - t.NúmPalabra)},

@@ -1,3 +1,4 @@
+#include "game/Mensajes.h"
 #include "game/Sonidos.h"
 #include "game/Textos.h"
 #include "game/Tiluk.h"
@@ -23,9 +24,14 @@ void Tiluk::lblComodín_Click(int Index) {
 void Tiluk::DesarmarComodín() {
     tmrComodín1.Enabled = false;
     tmrComodín2.Enabled = false;
-    lblComodín[1].Visible = true;
     comod = 0;
     fComodín = false;
+    if (comodines > 0) lblComodín[1].Visible = true;
+}
+
+void Tiluk::GanarComodín() {
+    ++comodines;
+    lblComodín[comodines].Visible = true;
 }
 
 void Tiluk::tmrComodín1_Timer() {
@@ -58,9 +64,8 @@ void Tiluk::lblLetra_Click(int Index) {
 void Tiluk::ComodínPalabra16() {
     // Never more wildcards than the ten boxes.
     if (NúmPalabra != 16 || fReanudar || comodines >= 10) return;
-    ++comodines;
-    lblComodín[comodines].Visible = true;
-    Label5.Caption = QStringLiteral("Has llegado a la palabra 16. Comodín extra.");
+    GanarComodín();
+    Avisar(estado::kComodínPalabra16);
     if (Sonido != 1) Reproducir(sonPal16, QStringLiteral("Pal16.wav"));
 }
 

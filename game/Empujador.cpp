@@ -1,3 +1,4 @@
+#include "game/Mensajes.h"
 #include "game/Programa.h"
 #include "game/Sonidos.h"
 #include "game/Tiluk.h"
@@ -10,10 +11,25 @@ namespace juego {
 
 using plataforma::LoadPicture;
 
+namespace {
+
+// How far one failure pushes, and how far the sixth holds back of that until the fall.
+constexpr int kPaso = 1140;
+constexpr int kRespiro = 250;
+
+}  // namespace
+
 void Tiluk::AplicarEmpujador() {
     picTiluk.Left = PosTiluk;
     shpEmpujador1.Left = PosEmpujador;
     shpEmpujador2.Width = AnchoEmpujador;
+}
+
+void Tiluk::Empujar(int distancia) {
+    PosEmpujador = static_cast<std::int16_t>(PosEmpujador + distancia);
+    AnchoEmpujador = static_cast<std::int16_t>(AnchoEmpujador + distancia);
+    PosTiluk = static_cast<std::int16_t>(PosTiluk + distancia);
+    AplicarEmpujador();
 }
 
 void Tiluk::Empujador() {
@@ -21,91 +37,88 @@ void Tiluk::Empujador() {
     if (!fTiempoAgotado && fGuardar) fGuardar = false;
     if (fallo) {
         ++Fallo;
-        Label5.Caption = QStringLiteral("Mal.");
-        if (Fallo == 7) {
-            lblMensajeTiem.Visible = false;
-            lblTiempo.Visible = false;
-            Label8.Visible = false;
-            lblNombre.Visible = false;
-        }
-        if (Fallo >= 1 && Fallo <= 7) {
-            lblError[Fallo].Visible = true;
-            lblError[Fallo].Caption = Letra;
-        }
-        PosEmpujador = static_cast<std::int16_t>(PosEmpujador + 1140);
-        AnchoEmpujador = static_cast<std::int16_t>(AnchoEmpujador + 1140);
-        PosTiluk = static_cast<std::int16_t>(PosTiluk + 1140);
-        AplicarEmpujador();
-        switch (Fallo) {
-            case 1:
-            case 3:
-                picTiluk.SetPicture(LoadPicture(QStringLiteral("Tiluk2.bmp")));
-                break;
-            case 2:
-            case 4:
-                picTiluk.SetPicture(LoadPicture(QStringLiteral("Tiluk3.bmp")));
-                break;
-            case 5:
-                picTiluk.SetPicture(LoadPicture(QStringLiteral("Tiluk5.bmp")));
-                picTiluk.Top = 60;
-                break;
-            case 6:
-                PosEmpujador = static_cast<std::int16_t>(PosEmpujador - 250);
-                AnchoEmpujador = static_cast<std::int16_t>(AnchoEmpujador - 250);
-                PosTiluk = static_cast<std::int16_t>(PosTiluk - 250);
-                AplicarEmpujador();
-                SegúnPlural(&Tiluk::ComentarioAngustia, &Tiluk::ComentarioAngustiaPlural);
-                lblComentAngus.Visible = true;
-                lblComentAngus.Caption = picTiluk.ToolTipText;
-                AngustiaTiluk1.Enabled = true;
-                break;
-            default:
-                picTiluk.ToolTipText.clear();
-                break;
-        }
+        Avisar(estado::kMal);
+        MostrarFallo();
+        Empujar(kPaso);
+        PosturaDelFallo();
         if (Fallo < 7) {
             ConsejoComodín();
             return;
         }
-        // The seventh failure: Tiluk falls.
-        PosEmpujador = static_cast<std::int16_t>(PosEmpujador + 250);
-        AnchoEmpujador = static_cast<std::int16_t>(AnchoEmpujador + 250);
-        PosTiluk = static_cast<std::int16_t>(PosTiluk + 250);
-        AplicarEmpujador();
-        if (Sonido != 1) Reproducir(sonCaída, QStringLiteral("Caída.wav"));
-        for (int i = 1; i <= 10; ++i) lblComodín[i].ToolTipText.clear();
-        EsconderTeclado();
-        cmdOcultar.Visible = false;
-        cmdMostrar.Visible = false;
-        shpMosOcul.Visible = false;
-        Shape1.Visible = false;
-        for (int i = 1; i <= 10; ++i) lblComodín[i].Visible = false;
-        ++Caídas;
-        Label5.Caption = (plural ? QStringLiteral("Habéis fallado. La palabra clave es ")
-                                 : QStringLiteral("Has fallado. La palabra clave es ")) +
-                         PalabraPunto + Traducción + QStringLiteral(" Fin de juego.");
-        lblComentAngus.Visible = false;
-        CaídaTiluk1.Enabled = true;
-        picTiluk.SetPicture(LoadPicture(QStringLiteral("Tiluk6.bmp")));
-        picTiluk.Top = -60;
-        GuardarÚltima();
+        Caer();
     }
+    TerminarPartida();
+}
 
-    // The end of the game.
+void Tiluk::MostrarFallo() {
+    // From the seventh failure on, the clock, the time limit and the name give way.
+    if (Fallo == 7) {
+        lblMensajeTiem.Visible = false;
+        lblTiempo.Visible = false;
+        Label8.Visible = false;
+        lblNombre.Visible = false;
+    }
+    if (Fallo >= 1 && Fallo <= 7) {
+        lblError[Fallo].Visible = true;
+        lblError[Fallo].Caption = Letra;
+    }
+}
+
+void Tiluk::PosturaDelFallo() {
+    switch (Fallo) {
+        case 1:
+        case 3:
+            picTiluk.SetPicture(LoadPicture(QStringLiteral("Tiluk2.bmp")));
+            break;
+        case 2:
+        case 4:
+            picTiluk.SetPicture(LoadPicture(QStringLiteral("Tiluk3.bmp")));
+            break;
+        case 5:
+            picTiluk.SetPicture(LoadPicture(QStringLiteral("Tiluk5.bmp")));
+            picTiluk.Top = 60;
+            break;
+        case 6:
+            Empujar(-kRespiro);
+            SegúnPlural(&Tiluk::ComentarioAngustia, &Tiluk::ComentarioAngustiaPlural);
+            lblComentAngus.Visible = true;
+            lblComentAngus.Caption = picTiluk.ToolTipText;
+            AngustiaTiluk1.Enabled = true;
+            break;
+        default:
+            picTiluk.ToolTipText.clear();
+            break;
+    }
+}
+
+void Tiluk::Caer() {
+    Empujar(kRespiro);
+    if (Sonido != 1) Reproducir(sonCaída, QStringLiteral("Caída.wav"));
+    BorrarAyudasComodín();
+    EsconderTeclado();
+    cmdOcultar.Visible = false;
+    cmdMostrar.Visible = false;
+    shpMosOcul.Visible = false;
+    Shape1.Visible = false;
+    for (int i = 1; i <= 10; ++i) lblComodín[i].Visible = false;
+    ++Caídas;
+    Avisar(estado::kCaída);
+    lblComentAngus.Visible = false;
+    CaídaTiluk1.Enabled = true;
+    picTiluk.SetPicture(LoadPicture(QStringLiteral("Tiluk6.bmp")));
+    picTiluk.Top = -60;
+    GuardarÚltima();
+}
+
+void Tiluk::TerminarPartida() {
     fSinPartida = true;
     if (Caídas == 4) {
         BloquearPorEnfado();
         return;
     }
-    for (MenuItem* m :
-         {&mnuCasteInglés, &mnuIngléscaste, &mnuCastellano, &mnuInglés, &mnuCasteInglésAlter}) {
-        m->Enabled = true;
-    }
     tmrTiempo.Enabled = false;
-    for (MenuItem* m : {&mnuNuevo, &mnuIndefinido, &mnuUnMinuto, &mnuDosMinutos, &mnuTresMinutos,
-                        &mnuCuatroMinutos}) {
-        m->Enabled = true;
-    }
+    mnuNuevo.Enabled = true;
+    HabilitarModoYTiempo(true);
     LeerÚltimo();
     if (último != 0) mnuReanudar.Enabled = true;
     mnuGuardar.Enabled = false;
@@ -114,41 +127,42 @@ void Tiluk::Empujador() {
 
 void Tiluk::ConsejoComodín() {
     if (Fallo != 6 || comodines == 0 || fTiempoAgotado || fFinPartida) return;
-    Label5.Caption =
-        plural ? QStringLiteral("¡Usad un comodín!") : QStringLiteral("¡Usa un comodín!");
+    Avisar(estado::kUsaComodín);
     if (Sonido != 1) Reproducir(sonComodín, QStringLiteral("Comodín.wav"));
+}
+
+void Tiluk::BorrarAyudasComodín() {
+    for (int i = 1; i <= 10; ++i) lblComodín[i].ToolTipText.clear();
+}
+
+std::int16_t Tiluk::PuntuarPalabra() {
+    std::int16_t bonificación = static_cast<std::int16_t>(7 - Fallo);
+    if (bonificación == 7) {
+        ++plenos;
+        lblPlenos.Caption = QString::number(plenos);
+        bonificación = 10;
+    }
+    puntos = static_cast<std::int16_t>(puntos + 5 + bonificación);
+    lblPuntos.Caption = QString::number(puntos);
+    return bonificación;
 }
 
 void Tiluk::PartidaGanada() {
     fFinPartida = true;
     Empujador();
-    Label5.Caption = plural ? QStringLiteral("¡Enhorabuena, lo habéis conseguido! ¿Otra partida?")
-                            : QStringLiteral("¡Enhorabuena, lo has conseguido! ¿Otra partida?");
-    for (int i = 1; i <= 10; ++i) lblComodín[i].ToolTipText.clear();
+    Avisar(estado::kPartidaGanada);
+    BorrarAyudasComodín();
     Caídas = 0;
-    std::int16_t Bonificación = static_cast<std::int16_t>(7 - Fallo);
-    if (Bonificación == 7) {
-        ++plenos;
-        lblPlenos.Caption = QString::number(plenos);
-        Bonificación = 10;
-    }
-    puntos = static_cast<std::int16_t>(puntos + 5 + Bonificación);
-    lblPuntos.Caption = QString::number(puntos);
+    PuntuarPalabra();
     GuardarÚltima();
     p_.frmFecha.ShowModal();
 }
 
 void Tiluk::BloquearPorEnfado() {
-    for (MenuItem* m :
-         {&mnuSonido, &mnuCasteInglésHonor, &mnuInglésCasteHonor, &mnuCasteHonor, &mnuInglésHonor,
-          &mnuCasteoInglésHonor, &mnuÚltimas, &mnuNormas, &mnuAcerca}) {
-        m->Enabled = false;
-    }
+    for (MenuItem* m : EntradasDeCuadro()) m->Enabled = false;
+    for (MenuItem* m : {&mnuSonido, &mnuÚltimas, &mnuNormas, &mnuAcerca}) m->Enabled = false;
     tmrTiempo.Enabled = false;
-    Label5.Caption =
-        QStringLiteral("La clave es ") + PalabraPunto + Traducción +
-        (plural ? QStringLiteral(" ¡Vaya, Tiluk se ha enfadado y ya no podéis jugar!")
-                : QStringLiteral(" ¡Vaya, Tiluk se ha enfadado y ya no puedes jugar!"));
+    Avisar(estado::kEnfado);
 }
 
 }  // namespace juego

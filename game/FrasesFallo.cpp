@@ -22,7 +22,7 @@ const std::array<Gemelas, 16> kTabla = {{
     {u"¡SOCORRO!", u"¡SOCORRO!"},
     {},  // the wildcard cry
     {},  // the falls cry
-    {u"¡ESTÁTE AL LORO!", u"¡ESTAD AL LORO!"},
+    {u"¡ESTATE AL LORO!", u"¡ESTAD AL LORO!"},
     {u"¡CONCÉNTRATE!", u"¡CONCENTRAOS!"},
     {u"¡NO TE DESANIMES!", u"¡NO OS DESANIMÉIS!"},
     {u"¡HAY QUE CONSEGUIRLO, {nombre}!", u"¡HAY QUE CONSEGUIRLO, {nombre}!"},
@@ -50,7 +50,7 @@ namespace caída {
 
 const std::array<Tramo, 5> kFijas = {{
     {1, 1, {u"ASÍ QUE EXPERIMENTANDO, ¿EH?", u"ASÍ QUE EXPERIMENTANDO, ¿EH?"}},
-    {2, 4, {u"CON QUE DE CACHONDEO, ¿EH?", u"CON QUE DE CACHONDEO, ¿EH?"}},
+    {2, 4, {u"CONQUE DE CACHONDEO, ¿EH?", u"CONQUE DE CACHONDEO, ¿EH?"}},
     {30, 30, {u"¡CON LA MIEL EN LOS LABIOS! BUENO, OTRA VEZ SERÁ.", u"¡CON LA MIEL EN LOS LABIOS! BUENO, OTRA VEZ SERÁ."}},
     {29, 29, {u"¡DOS PALABRAS, DOS PALABRAS, DOS PALABRAS...!", u"¡DOS PALABRAS, DOS PALABRAS, DOS PALABRAS...!"}},
     {28, 28, {u"ES UNA PENA, CON SÓLO TRES PALABRAS...", u"ES UNA PENA, CON SÓLO TRES PALABRAS..."}},

@@ -1,3 +1,4 @@
+#include "game/Mensajes.h"
 #include "game/Programa.h"
 #include "game/Sonidos.h"
 #include "game/Textos.h"
@@ -72,7 +73,7 @@ void Tiluk::JuzgarLetra(int tecla) {
 bool Tiluk::Repetida() {
     for (int i = 1; i <= 20; ++i) {
         if (LetrasUsadas[i] == Letra) {
-            Label5.Caption = QStringLiteral("Repetida.");
+            Avisar(estado::kRepetida);
             return true;
         }
     }
@@ -115,7 +116,7 @@ void Tiluk::Comprobar(int desde, int hasta, int completa) {
         if (Palabra.mid(i - 1, 1) == Letra) {
             lblLetra[i].Caption = Letra;
             ++Aciertos;
-            Label5.Caption = QStringLiteral("Bien.");
+            Avisar(estado::kBien);
             fAcierto = true;
         }
     }
@@ -123,7 +124,7 @@ void Tiluk::Comprobar(int desde, int hasta, int completa) {
     if (NúmLetrasUsadas < 20) LetrasUsadas[++NúmLetrasUsadas] = Letra;
     if (!fAcierto) Empujador();
     if (Aciertos == completa) {
-        Label5.Caption = QStringLiteral("Palabra acertada: ") + PalabraPunto + Traducción;
+        Avisar(estado::kPalabraAcertada);
         servicios.dialogs.beep();
         tmrTiempo.Enabled = false;
         picTiluk.Visible = false;

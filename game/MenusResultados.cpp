@@ -10,29 +10,25 @@ void Tiluk::mnuÚltimas_Click() {
     p_.frmÚltimas.ShowModal();
 }
 
+void Tiluk::MostrarCuadro(int modo) {
+    ModoHonor = static_cast<std::int16_t>(modo);
+    p_.frmCuadro.ShowModal();
+}
+
 void Tiluk::mnuCasteInglésHonor_Click() {
-    ModoHonor = 1;
-    p_.frmCuadro.ShowModal();
+    MostrarCuadro(1);
 }
-
 void Tiluk::mnuInglésCasteHonor_Click() {
-    ModoHonor = 2;
-    p_.frmCuadro.ShowModal();
+    MostrarCuadro(2);
 }
-
 void Tiluk::mnuCasteHonor_Click() {
-    ModoHonor = 3;
-    p_.frmCuadro.ShowModal();
+    MostrarCuadro(3);
 }
-
 void Tiluk::mnuInglésHonor_Click() {
-    ModoHonor = 4;
-    p_.frmCuadro.ShowModal();
+    MostrarCuadro(4);
 }
-
 void Tiluk::mnuCasteoInglésHonor_Click() {
-    ModoHonor = 5;
-    p_.frmCuadro.ShowModal();
+    MostrarCuadro(5);
 }
 
 }  // namespace juego

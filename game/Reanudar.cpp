@@ -1,3 +1,4 @@
+#include "game/Mensajes.h"
 #include "game/Programa.h"
 #include "game/Tiluk.h"
 #include "game/frmNombre.h"
@@ -11,53 +12,42 @@ void Tiluk::mnuGuardar_Click() {
     p_.frmGuardar.ShowModal();
 }
 
+void Tiluk::TerminarGuardada() {
+    fGuardar = true;
+    Empujador();
+    Avisar(estado::kPartidaGuardada);
+    BorrarAyudasComodín();
+    picTiluk.ToolTipText.clear();
+    DesarmarComodín();
+}
+
 void Tiluk::mnuReanudar_Click() {
     p_.frmReanudar.ShowModal();
 }
 
+void Tiluk::TomarPartidaGuardada(const registros::PartidaLeída& g,
+                                 const registros::RegGuardada& r) {
+    NúmPalabra = static_cast<std::int16_t>(g.NúmPalabra);
+    Modo = static_cast<std::int16_t>(g.Modo);
+    Alter = static_cast<std::int16_t>(g.Alter);
+    Tiempo = static_cast<std::int16_t>(g.Tiempo);
+    puntos = static_cast<std::int16_t>(g.puntos);
+    plenos = static_cast<std::int16_t>(g.plenos);
+    comodines = static_cast<std::int16_t>(g.comodines);
+    Nombre = registros::Texto(r.Nombre);
+    Fecha = registros::Texto(r.Fecha);
+    Contraseña = registros::SinBlancos(registros::Texto(r.Contraseña));
+    p_.frmCastellano.Aleator = registros::PosiciónGuardada(g.Aleator);
+    p_.frmInglés.Alea = registros::PosiciónGuardada(g.Alea);
+}
+
 void Tiluk::NuevoReanudar() {
-    Picture5.Visible = false;
-    Picture1.Visible = false;
-    Picture5.Top = 1230;
-    Traducción.clear();
-    NúmPalabrasJuego = 0;
-    NúmAngustia = 0;
     // The restored name keeps the blanks that fill it to 14 characters.
     plural = NombrePlural(Nombre);
-    Label5.Caption.clear();
-    mnuNuevo.Enabled = false;
-    fTiempoAgotado = false;
-    fGuardar = false;
-    lblPuntos.Caption = QString::number(puntos);
-    lblPlenos.Caption = QString::number(plenos);
-    fSinPartida = false;
-    fFinPartida = false;
-    p_.frmPuntos.f200 = puntos > 200;
-    for (MenuItem* m :
-         {&mnuCasteInglés, &mnuIngléscaste, &mnuCastellano, &mnuInglés, &mnuCasteInglésAlter,
-          &mnuIndefinido, &mnuUnMinuto, &mnuDosMinutos, &mnuTresMinutos, &mnuCuatroMinutos}) {
-        m->Enabled = false;
-    }
-    cmdMostrar.Visible = true;
-    cmdMostrar.Enabled = true;
-    shpMosOcul.Visible = true;
-    mnuReanudar.Enabled = false;
-    for (plataforma::Control* c : std::initializer_list<plataforma::Control*>{
-             &lblMensajeTiem, &lblTiempo, &Label8, &lblNombre, &Shape1}) {
-        c->Visible = true;
-    }
+    PrepararPartida();
     lblMenComienzo.Visible = false;
     lblComentario.Visible = false;
-    lblComentCaída.Caption.clear();
-    lblComentCaída.Visible = false;
     lblMensajeError.Visible = false;
-    for (int i = 1; i <= 6; ++i) picFondo[i].Visible = false;
-    for (int i = 1; i <= 30; ++i) PalabrasJuego[i].clear();
-    for (int i = 1; i <= 10; ++i) {
-        lblComodín[i].Visible = i <= comodines;
-        lblComodín[i].ToolTipText =
-            i == 1 ? QStringLiteral("Comodín activo.") : QStringLiteral("Comodín inactivo.");
-    }
     CambiarFondo();
     NúmPalabra = static_cast<std::int16_t>(NúmPalabra - 1);
     lblNombre.Caption = registros::SinBlancos(Nombre);

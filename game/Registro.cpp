@@ -2,10 +2,10 @@
 #include "game/Tiluk.h"
 #include "platform/services/Services.h"
 #include "platform/services/TimeText.h"
-#include "records/ArchivoRegistros.h"
 #include "records/Archivos.h"
 #include "records/Campos.h"
 #include "records/Listas.h"
+#include "records/Modos.h"
 
 // The record of finished games in "Part.rnd" and the write test at word 8.
 
@@ -31,10 +31,8 @@ void Tiluk::GuardarÚltima() {
 }
 
 void Tiluk::ComprobarEscritura() {
-    registros::ArchivoRegistros<registros::RegCuadro> f(QStringLiteral("IyC.rnd"));
-    if (!f.Abrir() || !f.Escribir(12, p_.Búferes.CuadroIyC))
+    if (!registros::EscribirRanura(QStringLiteral("IyC.rnd"), 12, p_.Búferes.CuadroIyC))
         return ErrorDeArchivo(registros::OperaciónAtrapada::ComprobarEscritura);
-    f.Cerrar();
 }
 
 }  // namespace juego

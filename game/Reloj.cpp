@@ -1,3 +1,5 @@
+#include "game/Mensajes.h"
+#include "game/Programa.h"
 #include "game/Sonidos.h"
 #include "game/Tiluk.h"
 #include "platform/services/Services.h"
@@ -17,21 +19,19 @@ void Tiluk::tmrTiempo_Timer() {
     const int segundos = static_cast<int>(segundosTotales % 60);
     if (fSalirError && segundos == 15) servicios.end.End();
     if (minutos == Tiempo - 1 && segundos == 30) {
-        Label5.Caption = QStringLiteral("¡Date prisa!");
+        Avisar(estado::kPrisa);
         SonidoPrisa();
     }
     if (minutos == Tiempo) {
         fTiempoAgotado = true;
-        Label5.Caption = QStringLiteral("¡TIEMPO! La palabra clave es ") + PalabraPunto +
-                         Traducción + QStringLiteral(" Fin de juego.");
+        Avisar(estado::kTiempoAgotado);
         TilukEnfadado();
-        tmrComodín1.Enabled = false;
-        tmrComodín2.Enabled = false;
-        comod = 0;
-        fComodín = false;
+        DesarmarComodín();
         Empujador();
         GuardarÚltima();
-        if (comodines > 0) lblComodín[1].Visible = true;
+        // A save dialog open over the window has no game left to save: it closes, and the
+        // player reads the line above.
+        p_.frmGuardar.Unload();
     }
 }
 

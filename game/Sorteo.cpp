@@ -56,8 +56,12 @@ void Tiluk::ElegirInglés() {
     CambiarMúsica();
 }
 
-void Tiluk::CambiarMúsica() {
+void Tiluk::CerrarMúsicas() {
     for (int i = 1; i <= 12; ++i) sonMusica[i].Command = QStringLiteral("Close");
+}
+
+void Tiluk::CambiarMúsica() {
+    CerrarMúsicas();
     if (Sonido == 1) return;
     NúmMúsica = static_cast<std::int16_t>(
         plataforma::SortearDe(servicios, plataforma::DrawPurpose::MusicTrack, 12));

@@ -61,4 +61,11 @@ const std::array<TextosNivel, 3> kCasteInglésAlter = {{
 }};
 // clang-format on
 
+std::span<const TextosNivel> DelModo(int modo) {
+    const std::span<const TextosNivel> modos[] = {kCasteInglés, kInglésCaste, kCastellano, kInglés,
+                                                  kCasteInglésAlter};
+    if (modo < 1 || modo > 5) return {};
+    return modos[modo - 1];
+}
+
 }  // namespace juego::nivel

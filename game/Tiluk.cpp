@@ -2,6 +2,7 @@
 #include "platform/services/Services.h"
 
 #include "game/Diseno.h"
+#include "game/Frases.h"
 #include "game/Programa.h"
 #include "game/Textos.h"
 #include "records/Archivos.h"
@@ -30,19 +31,6 @@ const Font kArial21{QStringLiteral("Arial"), 21.75, true};
 const Font kArial36{QStringLiteral("Arial"), 36, true};
 
 }  // namespace
-
-struct Tiluk::ModoJuego {
-    std::int16_t modo;
-    bool inglésPrimero;
-    bool alterno;
-    std::int16_t primeraInglés;  // -1: left as it was
-    std::int16_t últimaCastellano;
-    bool tresNiveles;
-    const char16_t* nombre;
-    int tapa1;  // -1: left where it was
-    int tapa2;
-    MenuItem Tiluk::*entrada;
-};
 
 Tiluk::Tiluk(Programa& programa) : Form(programa.servicios, QStringLiteral("Tiluk")), p_(programa) {
     EndsProgramOnClose = true;
@@ -176,10 +164,11 @@ void Tiluk::Design() {
     Rótulo(Label10, 240, 7290, 2745, 315, QStringLiteral("Modo"), kArial12, c::Negro, c::Blanco,
            Alignment::Center);
     Label10.Transparent = true;
-    Rótulo(lblModo, 240, 7620, 2745, 345, QStringLiteral("Castellano e inglés"), kArial12, c::Negro,
-           kVerde, Alignment::Center);
-    Rótulo(lblTapa1, 510, 7650, 1245, 285, {}, kArial12, c::Rojo, c::Blanco);
-    Rótulo(lblTapa2, 1980, 7650, 735, 285, {}, kArial12, c::Rojo, c::Blanco);
+    Rótulo(lblModo, 240, 7620, 2745, 345, registros::Modos()[0].nombre, kArial12, c::Negro, kVerde,
+           Alignment::Center);
+    Rótulo(lblTapa1, registros::Modos()[0].tapa1, 7650, 1245, 285, {}, kArial12, c::Rojo,
+           c::Blanco);
+    Rótulo(lblTapa2, registros::Modos()[0].tapa2, 7650, 735, 285, {}, kArial12, c::Rojo, c::Blanco);
     for (Label* t : {&lblTapa1, &lblTapa2}) {
         t->Transparent = true;
         t->Bordered = true;
@@ -196,18 +185,25 @@ void Tiluk::Design() {
         lblComodín[i].Visible = i <= 3;
     }
 
-    Rótulo(lblMensajeTiem, 9630, 120, 2325, 375, QStringLiteral("Tiempo indefinido"), kSans12,
-           c::Blanco, c::Marino, Alignment::Center);
+    // The time limit, the clock and the name end at the window's right edge (drawn 45 and 60
+    // twips wider, they would lose their right border and the middle of their text).
+    const int hastaElBorde = ClientWidth - 9630;
+    Rótulo(lblMensajeTiem, 9630, 120, hastaElBorde, 375, registros::LímitesDeTiempo()[0].mensaje,
+           kSans12, c::Blanco, c::Marino, Alignment::Center);
     // Left-aligned, so that Label8 in front of it covers the hours.
-    Rótulo(lblTiempo, 9630, 570, 2340, 555, QStringLiteral("00:00:00"), kArial21, c::Negro, kVerde);
+    Rótulo(lblTiempo, 9630, 570, hastaElBorde, 555, QStringLiteral("00:00:00"), kArial21, c::Negro,
+           kVerde);
     lblTiempo.Bordered = true;
     Rótulo(Label8, 9660, 660, 585, 435, {}, kArial21, c::Negro, kVerde);
-    Rótulo(lblNombre, 9630, 1260, 2325, 405, {}, kSans135, c::Blanco, c::Marino, Alignment::Center);
+    Rótulo(lblNombre, 9630, 1260, hastaElBorde, 405, {}, kSans135, c::Blanco, c::Marino,
+           Alignment::Center);
+    // Tiluk's cry and his fall remark: white boxes, hidden until he has something to say.
     Rótulo(lblComentAngus, 9330, 1770, 2535, 705, {}, kSans975, c::Rojo, c::Blanco,
            Alignment::Center);
-    lblComentAngus.Transparent = true;
+    lblComentAngus.Visible = false;
 
-    Rótulo(lblTeclado, 8520, 5250, 3405, 2805, {}, kSans12, c::Negro, kAmarilloAviso);
+    // The keyboard's panel ends at the window's right edge too (15 twips narrower).
+    Rótulo(lblTeclado, 8520, 5250, ClientWidth - 8520, 2805, {}, kSans12, c::Negro, kAmarilloAviso);
     lblTeclado.Bordered = true;
     lblTeclado.Visible = false;
     linTeclado.X1 = linTeclado.X2 = 9120;
@@ -244,7 +240,7 @@ void Tiluk::Design() {
     Picture1.Visible = false;
     Rótulo(lblComentCaída, 9180, 4380, 2595, 1275, {}, kSans975, c::Negro, c::Blanco,
            Alignment::Center);
-    lblComentCaída.Transparent = true;
+    lblComentCaída.Visible = false;
     Picture5.Move(9300, 1230, 2355, 2580);
     Picture5.SetPicture(ArtPicture(QStringLiteral("Picture5.png")));
     Picture5.BackColor = c::Blanco;
@@ -257,6 +253,9 @@ void Tiluk::Design() {
     Boton(cmdDravolinta, 660, 7980, 1875, 255, DireccionWeb);
     cmdDravolinta.Font = Font{QStringLiteral("Arial"), 8.25, false};
     cmdDravolinta.BackColor = c::GrisBoton;
+    // A link the mouse follows: the keys of the main window are the player's letters, and
+    // Enter is MOSTRAR's.
+    cmdDravolinta.TabStop = false;
     Rótulo(lblMensajeError, 3060, 210, 4995, 2205, TextoMensajeError, kSans12, c::Blanco, c::Rojo,
            Alignment::Center);
     lblMensajeError.Visible = false;
@@ -269,19 +268,10 @@ void Tiluk::Design() {
 void Tiluk::Form_Load() {
     p_.frmPresenta.Show();
     fSinPartida = true;
-    fInglésPrimero = false;
-    fAlterno = false;
-    PrimeraInglés = 16;
-    ÚltimaCastellano = 15;
-    Tiempo = 60;
-    mnuCasteInglés.Checked = true;
-    for (MenuItem* m : {&mnuIngléscaste, &mnuCastellano, &mnuInglés, &mnuCasteInglésAlter}) {
-        m->Checked = false;
-    }
+    ElegirModo(1);
+    ElegirTiempo(60);
     Sonido = 0;
     mnuGuardar.Enabled = false;
-    Modo = 1;
-    ModoHonor = 1;
     fComentReanudar = false;
     fSalirError = false;
     NúmAngustia = 0;
@@ -317,77 +307,100 @@ void Tiluk::mnuSalir_Click() {
     servicios.end.End();
 }
 
+void Tiluk::Avisar(const char16_t* mensaje) {
+    Label5.Caption = Rellenar(mensaje, {{u"clave", PalabraPunto + Traducción}});
+}
+
+void Tiluk::Avisar(const Gemelas& mensaje) {
+    Avisar(mensaje.de(plural));
+}
+
 void Tiluk::ErrorDeArchivo(registros::OperaciónAtrapada operación) {
     lblMensajeError.Visible = true;
     if (registros::ErrorAlFrente(operación)) lblMensajeError.ZOrder();
     fSalirError = true;
 }
 
-void Tiluk::ElegirModo(const ModoJuego& m) {
-    fInglésPrimero = m.inglésPrimero;
-    fAlterno = m.alterno;
-    if (m.primeraInglés >= 0) PrimeraInglés = m.primeraInglés;
-    if (m.últimaCastellano >= 0) ÚltimaCastellano = m.últimaCastellano;
-    for (MenuItem* e :
-         {&mnuCasteInglés, &mnuIngléscaste, &mnuCastellano, &mnuInglés, &mnuCasteInglésAlter}) {
-        e->Checked = e == &(this->*m.entrada);
-    }
-    Modo = m.modo;
-    ModoHonor = m.modo;
-    lblModo.Caption = QString::fromUtf16(m.nombre);
+std::array<MenuItem*, 5> Tiluk::EntradasDeModo() {
+    return {&mnuCasteInglés, &mnuIngléscaste, &mnuCastellano, &mnuInglés, &mnuCasteInglésAlter};
+}
+
+std::array<MenuItem*, 5> Tiluk::EntradasDeTiempo() {
+    return {&mnuIndefinido, &mnuUnMinuto, &mnuDosMinutos, &mnuTresMinutos, &mnuCuatroMinutos};
+}
+
+std::array<MenuItem*, 5> Tiluk::EntradasDeCuadro() {
+    return {&mnuCasteInglésHonor, &mnuInglésCasteHonor, &mnuCasteHonor, &mnuInglésHonor,
+            &mnuCasteoInglésHonor};
+}
+
+void Tiluk::HabilitarModoYTiempo(bool habilitar) {
+    for (MenuItem* m : EntradasDeModo()) m->Enabled = habilitar;
+    for (MenuItem* m : EntradasDeTiempo()) m->Enabled = habilitar;
+}
+
+void Tiluk::ElegirModo(int modo) {
+    const registros::Modo* m = registros::DatosDeModo(modo);
+    if (!m) return;
+    const registros::ReglaIdioma& idioma = m->idioma;
+    fInglésPrimero = idioma.inglésPrimero;
+    fAlterno = idioma.alterno;
+    if (idioma.primeraInglés != registros::kSinCambio) PrimeraInglés = idioma.primeraInglés;
+    if (idioma.últimaCastellano != registros::kSinCambio)
+        ÚltimaCastellano = idioma.últimaCastellano;
+    const auto entradas = EntradasDeModo();
+    for (MenuItem* e : entradas) e->Checked = e == entradas[static_cast<std::size_t>(modo - 1)];
+    Modo = m->número;
+    ModoHonor = m->número;
+    lblModo.Caption = m->nombre;
     lblTapa1.Visible = false;
     lblTapa2.Visible = false;
-    if (m.tapa1 >= 0) lblTapa1.Left = m.tapa1;
-    if (m.tapa2 >= 0) lblTapa2.Left = m.tapa2;
-    fTresNiveles = m.tresNiveles;
+    if (m->tapa1 != registros::kSinCambio) lblTapa1.Left = m->tapa1;
+    if (m->tapa2 != registros::kSinCambio) lblTapa2.Left = m->tapa2;
+    fTresNiveles = m->tresNiveles();
 }
 
 void Tiluk::mnuCasteInglés_Click() {
-    ElegirModo({1, false, false, 16, 15, false, u"Castellano e inglés", 510, 1980,
-                &Tiluk::mnuCasteInglés});
+    ElegirModo(1);
 }
-
 void Tiluk::mnuInglésCaste_Click() {
-    ElegirModo(
-        {2, true, false, -1, -1, false, u"Inglés y castellano", 1470, 540, &Tiluk::mnuIngléscaste});
+    ElegirModo(2);
 }
-
 void Tiluk::mnuCastellano_Click() {
-    ElegirModo({3, false, false, 32, 40, true, u"Castellano", 990, -1, &Tiluk::mnuCastellano});
+    ElegirModo(3);
 }
-
 void Tiluk::mnuInglés_Click() {
-    ElegirModo({4, false, false, 1, 0, true, u"Inglés", -1, 1230, &Tiluk::mnuInglés});
+    ElegirModo(4);
 }
-
 void Tiluk::mnuCasteInglésAlter_Click() {
-    ElegirModo({5, false, true, -1, -1, true, u"Castellano o inglés", 510, 1980,
-                &Tiluk::mnuCasteInglésAlter});
+    ElegirModo(5);
 }
 
-void Tiluk::ElegirTiempo(std::int16_t minutos, const QString& texto, MenuItem& entrada) {
-    Tiempo = minutos;
-    lblMensajeTiem.Caption = texto;
-    for (MenuItem* e :
-         {&mnuIndefinido, &mnuUnMinuto, &mnuDosMinutos, &mnuTresMinutos, &mnuCuatroMinutos}) {
-        e->Checked = e == &entrada;
-    }
+void Tiluk::ElegirTiempo(int minutos) {
+    const registros::LímiteDeTiempo* límite = registros::DatosDeTiempo(minutos);
+    if (!límite) return;
+    Tiempo = límite->minutos;
+    lblMensajeTiem.Caption = límite->mensaje;
+    const auto entradas = EntradasDeTiempo();
+    const MenuItem* propia =
+        entradas[static_cast<std::size_t>(límite - registros::LímitesDeTiempo().data())];
+    for (MenuItem* e : entradas) e->Checked = e == propia;
 }
 
 void Tiluk::mnuIndefinido_Click() {
-    ElegirTiempo(60, QStringLiteral("Tiempo indefinido"), mnuIndefinido);
+    ElegirTiempo(60);
 }
 void Tiluk::mnuUnMinuto_Click() {
-    ElegirTiempo(1, QStringLiteral("Tiempo: 1 minuto"), mnuUnMinuto);
+    ElegirTiempo(1);
 }
 void Tiluk::mnuDosMinutos_Click() {
-    ElegirTiempo(2, QStringLiteral("Tiempo: 2 minutos"), mnuDosMinutos);
+    ElegirTiempo(2);
 }
 void Tiluk::mnuTresMinutos_Click() {
-    ElegirTiempo(3, QStringLiteral("Tiempo: 3 minutos"), mnuTresMinutos);
+    ElegirTiempo(3);
 }
 void Tiluk::mnuCuatroMinutos_Click() {
-    ElegirTiempo(4, QStringLiteral("Tiempo: 4 minutos"), mnuCuatroMinutos);
+    ElegirTiempo(4);
 }
 
 void Tiluk::mnuSonido_Click() {

@@ -11,10 +11,14 @@
 #include "platform/model/Menu.h"
 #include "platform/model/Timer.h"
 #include "records/FallaAtrapada.h"
+#include "records/Modos.h"
+#include "records/Reanudable.h"
 
 class Programa;
 
 namespace juego {
+
+struct Gemelas;
 
 using plataforma::CommandButton;
 using plataforma::ControlArray;
@@ -128,6 +132,10 @@ class Tiluk : public plataforma::Form {
     void mnuCuatroMinutos_Click();
     void mnuSonido_Click();
     void mnuSalir_Click();
+    // The handler of the mode numbered `modo`, and that of the limit of `minutos`, as a saved
+    // game names them; another value changes nothing.
+    void ElegirModo(int modo);
+    void ElegirTiempo(int minutos);
 
     // Saved games.
     void mnuGuardar_Click();
@@ -222,6 +230,29 @@ class Tiluk : public plataforma::Form {
     void mnuNormas_Click();
     void mnuAcerca_Click();
     void cmdDravolinta_Click();
+
+    // What the other screens do to the game.
+    // Scores the word just solved: 5 tiluks and a bonus of one for each failure short of
+    // seven, or 10 and a pleno for none. Returns the bonus.
+    std::int16_t PuntuarPalabra();
+    // One wildcard more, shown in its box.
+    void GanarComodín();
+    // Stops an armed wildcard blinking; the first box shows again while wildcards are held.
+    void DesarmarComodín();
+    // The end of a game that was saved.
+    void TerminarGuardada();
+    // The name typed at a new game: shown, kept, and heard as several players when it joins
+    // names.
+    void PonerNombre(const QString& nombre);
+    // The figures, name, date and password of the saved game chosen to be resumed.
+    void TomarPartidaGuardada(const registros::PartidaLeída& g, const registros::RegGuardada& r);
+    // Stops and closes every tune.
+    void CerrarMúsicas();
+
+    // Writes a message into the status line: "{clave}" takes the key word as shown with its
+    // gloss; a message with two forms speaks to the players of this game.
+    void Avisar(const char16_t* mensaje);
+    void Avisar(const Gemelas& mensaje);
 
     // The road of every trapped failure of a data file: the error label shows (in front of
     // the other controls where the operation asks for it), and the word clock will end the
@@ -325,54 +356,56 @@ class Tiluk : public plataforma::Form {
 
     MenuItem mnuModos{*this, QStringLiteral("mnuModos"), QStringLiteral("&Modos")};
     MenuItem mnuCasteInglés{mnuModos, QStringLiteral("mnuCasteInglés"),
-                            QStringLiteral("Castellano e inglés (15 y 15). 6 niveles"),
-                            QStringLiteral("Ctrl+E")};
+                            registros::Modos()[0].entrada, registros::Modos()[0].atajo};
     MenuItem mnuSep6{mnuModos, QStringLiteral("mnuSep6"), QStringLiteral("-")};
     MenuItem mnuIngléscaste{mnuModos, QStringLiteral("mnuIngléscaste"),
-                            QStringLiteral("Inglés y castellano (15 y 15). 6 niveles"),
-                            QStringLiteral("Ctrl+Y")};
+                            registros::Modos()[1].entrada, registros::Modos()[1].atajo};
     MenuItem mnuSep7{mnuModos, QStringLiteral("mnuSep7"), QStringLiteral("-")};
-    MenuItem mnuCastellano{mnuModos, QStringLiteral("mnuCastellano"),
-                           QStringLiteral("Castellano (las 30). 3 niveles"),
-                           QStringLiteral("Ctrl+C")};
+    MenuItem mnuCastellano{mnuModos, QStringLiteral("mnuCastellano"), registros::Modos()[2].entrada,
+                           registros::Modos()[2].atajo};
     MenuItem mnuSep8{mnuModos, QStringLiteral("mnuSep8"), QStringLiteral("-")};
-    MenuItem mnuInglés{mnuModos, QStringLiteral("mnuInglés"),
-                       QStringLiteral("Inglés (las 30). 3 niveles"), QStringLiteral("Ctrl+I")};
+    MenuItem mnuInglés{mnuModos, QStringLiteral("mnuInglés"), registros::Modos()[3].entrada,
+                       registros::Modos()[3].atajo};
     MenuItem mnuSep9{mnuModos, QStringLiteral("mnuSep9"), QStringLiteral("-")};
     MenuItem mnuCasteInglésAlter{mnuModos, QStringLiteral("mnuCasteInglésAlter"),
-                                 QStringLiteral("Castellano o inglés (una de cada). 3 niveles"),
-                                 QStringLiteral("Ctrl+O")};
+                                 registros::Modos()[4].entrada, registros::Modos()[4].atajo};
 
     MenuItem mnuTiempo{*this, QStringLiteral("mnuTiempo"), QStringLiteral("&Tiempo")};
-    MenuItem mnuIndefinido{mnuTiempo, QStringLiteral("mnuIndefinido"), QStringLiteral("Indefinido"),
-                           QStringLiteral("F5")};
+    MenuItem mnuIndefinido{mnuTiempo, QStringLiteral("mnuIndefinido"),
+                           registros::LímitesDeTiempo()[0].texto,
+                           registros::LímitesDeTiempo()[0].atajo};
     MenuItem mnuSep10{mnuTiempo, QStringLiteral("mnuSep10"), QStringLiteral("-")};
-    MenuItem mnuUnMinuto{mnuTiempo, QStringLiteral("mnuUnMinuto"), QStringLiteral("1 minuto"),
-                         QStringLiteral("F1")};
+    MenuItem mnuUnMinuto{mnuTiempo, QStringLiteral("mnuUnMinuto"),
+                         registros::LímitesDeTiempo()[1].texto,
+                         registros::LímitesDeTiempo()[1].atajo};
     MenuItem mnuSep11{mnuTiempo, QStringLiteral("mnuSep11"), QStringLiteral("-")};
-    MenuItem mnuDosMinutos{mnuTiempo, QStringLiteral("mnuDosMinutos"), QStringLiteral("2 minutos"),
-                           QStringLiteral("F2")};
+    MenuItem mnuDosMinutos{mnuTiempo, QStringLiteral("mnuDosMinutos"),
+                           registros::LímitesDeTiempo()[2].texto,
+                           registros::LímitesDeTiempo()[2].atajo};
     MenuItem mnuSep12{mnuTiempo, QStringLiteral("mnuSep12"), QStringLiteral("-")};
     MenuItem mnuTresMinutos{mnuTiempo, QStringLiteral("mnuTresMinutos"),
-                            QStringLiteral("3 minutos"), QStringLiteral("F3")};
+                            registros::LímitesDeTiempo()[3].texto,
+                            registros::LímitesDeTiempo()[3].atajo};
     MenuItem mnuSep13{mnuTiempo, QStringLiteral("mnuSep13"), QStringLiteral("-")};
     MenuItem mnuCuatroMinutos{mnuTiempo, QStringLiteral("mnuCuatroMinutos"),
-                              QStringLiteral("4 minutos"), QStringLiteral("F4")};
+                              registros::LímitesDeTiempo()[4].texto,
+                              registros::LímitesDeTiempo()[4].atajo};
 
     MenuItem mnuCuadros{*this, QStringLiteral("mnuCuadros"), QStringLiteral("&Cuadros de honor")};
     MenuItem mnuCasteInglésHonor{mnuCuadros, QStringLiteral("mnuCasteInglésHonor"),
-                                 QStringLiteral("Castellano e inglés")};
+                                 registros::Modos()[0].nombre};
     MenuItem mnuSep14{mnuCuadros, QStringLiteral("mnuSep14"), QStringLiteral("-")};
     MenuItem mnuInglésCasteHonor{mnuCuadros, QStringLiteral("mnuInglésCasteHonor"),
-                                 QStringLiteral("Inglés y castellano")};
+                                 registros::Modos()[1].nombre};
     MenuItem mnuSep15{mnuCuadros, QStringLiteral("mnuSep15"), QStringLiteral("-")};
     MenuItem mnuCasteHonor{mnuCuadros, QStringLiteral("mnuCasteHonor"),
-                           QStringLiteral("Castellano")};
+                           registros::Modos()[2].nombre};
     MenuItem mnuSep16{mnuCuadros, QStringLiteral("mnuSep16"), QStringLiteral("-")};
-    MenuItem mnuInglésHonor{mnuCuadros, QStringLiteral("mnuInglésHonor"), QStringLiteral("Inglés")};
+    MenuItem mnuInglésHonor{mnuCuadros, QStringLiteral("mnuInglésHonor"),
+                            registros::Modos()[3].nombre};
     MenuItem mnuSep17{mnuCuadros, QStringLiteral("mnuSep17"), QStringLiteral("-")};
     MenuItem mnuCasteoInglésHonor{mnuCuadros, QStringLiteral("mnuCasteoInglésHonor"),
-                                  QStringLiteral("Castellano o inglés")};
+                                  registros::Modos()[4].nombre};
 
     MenuItem mnuAyuda{*this, QStringLiteral("mnuAyuda"), QStringLiteral("&Ayuda")};
     MenuItem mnuNormas{mnuAyuda, QStringLiteral("mnuNormas"), QStringLiteral("Normas del juego")};
@@ -385,10 +418,13 @@ class Tiluk : public plataforma::Form {
     void Form_KeyPress(std::int16_t& keyAscii) override;
 
   private:
-    // One row of the mode table.
-    struct ModoJuego;
-    void ElegirModo(const ModoJuego& m);
-    void ElegirTiempo(std::int16_t minutos, const QString& texto, MenuItem& entrada);
+    // The entries of the Modos, Tiempo and Cuadros menus, in the order of their tables.
+    std::array<MenuItem*, 5> EntradasDeModo();
+    std::array<MenuItem*, 5> EntradasDeTiempo();
+    std::array<MenuItem*, 5> EntradasDeCuadro();
+    void MostrarCuadro(int modo);
+    // The mode and time entries, disabled while a game runs.
+    void HabilitarModoYTiempo(bool habilitar);
     // The count of saved games, read again from "Ultimo.dat" into `último`.
     void LeerÚltimo();
     // Five words a level in the six-level modes, ten in the three-level ones.
@@ -408,7 +444,23 @@ class Tiluk : public plataforma::Form {
     void AplicarEmpujador();
     // At the sixth failure, while wildcards are held: a hint to use one.
     void ConsejoComodín();
-    void DesarmarComodín();
+    void BorrarAyudasComodín();
+    // The steps of a failure: its letter shown, the pusher moved by `distancia`, Tiluk's
+    // posture, and at the seventh the fall; then the end of the game.
+    void MostrarFallo();
+    void Empujar(int distancia);
+    void PosturaDelFallo();
+    void Caer();
+    void TerminarPartida();
+    // The reset shared by a new game and a resumed one, from the score already set.
+    void PrepararPartida();
+    // The steps of the next word: the board cleared, the word drawn in its language, the
+    // hints of its level, the level and bonus screens, and its comment and clock.
+    void LimpiarTablero();
+    void SortearPalabra();
+    void PonerPistas();
+    void PantallasEntrePalabras();
+    void EmpezarPalabra();
 
     Programa& p_;
 };

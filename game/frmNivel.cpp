@@ -64,25 +64,7 @@ void frmNivel::Form_Load() {
     const auto nivel = p_.Tiluk.NúmNivel;
     Caption = QStringLiteral("Nivel") + plataforma::NúmeroTexto(nivel);
     Label1.Caption = Caption;
-    switch (p_.Tiluk.Modo) {
-        case 1:
-            NivelCasteInglés();
-            break;
-        case 2:
-            NivelInglésCaste();
-            break;
-        case 3:
-            NivelCastellano();
-            break;
-        case 4:
-            NivelInglés();
-            break;
-        case 5:
-            NivelCasteInglésAlter();
-            break;
-        default:
-            break;
-    }
+    Aplicar(nivel::DelModo(p_.Tiluk.Modo));
 }
 
 void frmNivel::Encoger(plataforma::Label& ficha) {
@@ -101,26 +83,6 @@ void frmNivel::Aplicar(std::span<const TextosNivel> niveles) {
     const int pista = (nivel - 1) % 3;
     if (pista == 2) Encoger(Label3[1]);
     if (pista >= 1) Encoger(Label3[5]);
-}
-
-void frmNivel::NivelCasteInglés() {
-    Aplicar(nivel::kCasteInglés);
-}
-
-void frmNivel::NivelInglésCaste() {
-    Aplicar(nivel::kInglésCaste);
-}
-
-void frmNivel::NivelCastellano() {
-    Aplicar(nivel::kCastellano);
-}
-
-void frmNivel::NivelInglés() {
-    Aplicar(nivel::kInglés);
-}
-
-void frmNivel::NivelCasteInglésAlter() {
-    Aplicar(nivel::kCasteInglésAlter);
 }
 
 }  // namespace juego

@@ -37,11 +37,6 @@ class frmNivel : public plataforma::Form {
     void Form_Load() override;
 
   private:
-    void NivelCasteInglés();
-    void NivelInglésCaste();
-    void NivelCastellano();
-    void NivelInglés();
-    void NivelCasteInglésAlter();
     void Aplicar(std::span<const TextosNivel> niveles);
     void Encoger(plataforma::Label& ficha);
 

@@ -39,9 +39,7 @@ void frmNombre::Form_QueryUnload(std::int16_t& /*cancel*/, UnloadMode /*mode*/) 
     auto& t = p_.Tiluk;
     if (txtNombre.Text.isEmpty())
         txtNombre.Text = t.anónimo.isEmpty() ? QStringLiteral("Anónimo") : t.Nombre;
-    t.lblNombre.Caption = txtNombre.Text.trimmed();
-    t.Nombre = txtNombre.Text;
-    if (NombrePlural(t.Nombre)) t.plural = true;
+    t.PonerNombre(txtNombre.Text);
 }
 
 }  // namespace juego

@@ -1,6 +1,7 @@
 #include "game/frmPuntos.h"
 
 #include "game/Diseno.h"
+#include "game/Mensajes.h"
 #include "game/Programa.h"
 #include "game/Sonidos.h"
 #include "platform/model/NumeroTexto.h"
@@ -52,28 +53,15 @@ void frmPuntos::Form_Load() {
     auto& t = p_.Tiluk;
     fComodínExtra = false;
     Parpadeos = 0;
-    Bonificación = static_cast<std::int16_t>(7 - t.Fallo);
-    if (Bonificación == 7) {
+    Bonificación = t.PuntuarPalabra();
+    if (Bonificación == 10) {
         Label5.Visible = true;
-        ++t.plenos;
-        Bonificación = 10;
         Label2.Width = 4905;
-        t.lblPlenos.Caption = QString::number(t.plenos);
-        t.puntos = static_cast<std::int16_t>(t.puntos + 5 + 10);
-        t.lblPuntos.Caption = QString::number(t.puntos);
         ComodínExtra();
         if (!fComodínExtra && t.NúmPalabra != 16 && !(t.puntos > 200 && !f200)) {
-            const bool primero = t.plenos == 1;
-            t.Label5.Caption =
-                t.plural ? (primero ? QStringLiteral("¡Bien, habéis conseguido un pleno!")
-                                    : QStringLiteral("¡Bien, habéis conseguido otro pleno!"))
-                         : (primero ? QStringLiteral("¡Bien, has conseguido un pleno!")
-                                    : QStringLiteral("¡Bien, has conseguido otro pleno!"));
+            t.Avisar(t.plenos == 1 ? estado::kPrimerPleno : estado::kOtroPleno);
             if (t.Sonido != 1) Reproducir(sonPleno, QStringLiteral("Pleno.wav"));
         }
-    } else {
-        t.puntos = static_cast<std::int16_t>(t.puntos + 5 + Bonificación);
-        t.lblPuntos.Caption = QString::number(t.puntos);
     }
     Label2.Caption =
         QStringLiteral("Tiluks de bonificación:") + plataforma::NúmeroTexto(Bonificación);
@@ -104,27 +92,18 @@ void frmPuntos::Timer2_Timer() {
     if (Parpadeos != 6) Timer1.Enabled = true;
 }
 
-void frmPuntos::DarComodín() {
-    auto& t = p_.Tiluk;
-    ++t.comodines;
-    t.lblComodín[t.comodines].Visible = true;
-}
-
 void frmPuntos::ComodínExtra() {
     auto& t = p_.Tiluk;
     if (t.comodines >= 10) return;
     if (t.plenos % 3 != 0 || t.plenos < 3 || t.plenos > 27) return;
-    DarComodín();
+    t.GanarComodín();
     if (t.NúmPalabra == 16) return;
     if (t.puntos > 200 && !f200) return;
-    t.Label5.Caption = t.plural ? QStringLiteral("¡Estupendo, habéis conseguido un comodín extra!")
-                                : QStringLiteral("¡Estupendo, has conseguido un comodín extra!");
+    t.Avisar(estado::kComodínExtra);
     if (t.Sonido != 1) Reproducir(sonExtra, QStringLiteral("Extra.wav"));
     fComodínExtra = true;
     if (t.plenos >= 6) {
-        t.Label5.Caption = t.plural
-                               ? QStringLiteral("¡Estupendo, habéis conseguido otro comodín extra!")
-                               : QStringLiteral("¡Estupendo, has conseguido otro comodín extra!");
+        t.Avisar(estado::kOtroComodínExtra);
     }
 }
 
@@ -132,8 +111,8 @@ void frmPuntos::Comodín200() {
     auto& t = p_.Tiluk;
     // Never more wildcards than the ten boxes.
     if (t.comodines >= 10) return;
-    t.Label5.Caption = QStringLiteral("Has superado los 200 tiluks. Comodín extra.");
-    DarComodín();
+    t.Avisar(estado::kComodín200);
+    t.GanarComodín();
     if (t.Sonido != 1) Reproducir(sonTiluk200, QStringLiteral("Til200.wav"));
 }
 

@@ -49,7 +49,6 @@ class frmPuntos : public plataforma::Form {
     void ComodínExtra();
     void Comodín200();
     void MostrarFichas(bool visibles);
-    void DarComodín();
 
     Programa& p_;
     std::int16_t Bonificación = 0;

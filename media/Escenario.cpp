@@ -23,23 +23,7 @@ const QRectF kZonaMensaje(176, 122, 410, 190);
 // Where the window's black captions stand over the scenery ("Fallos:"; "Palabra:" and
 // "Nivel:"; "Modo", "Tiluks:" and "Plenos:"), in the scenery's own pixels: a light veil
 // keeps them calm and readable on every scene.
-const QRectF kZonasRotulos[] = {{-20, -6, 150, 76}, {-20, 128, 166, 146}, {-20, 270, 560, 100}};
-
-// The mean colour of a column or a row of a picture.
-QColor Promedio(const QImage& i, const QRect& zona) {
-    double r = 0, g = 0, b = 0;
-    int n = 0;
-    for (int y = zona.top(); y <= zona.bottom(); ++y) {
-        for (int x = zona.left(); x <= zona.right(); ++x) {
-            const QColor c = i.pixelColor(x, y);
-            r += c.red();
-            g += c.green();
-            b += c.blue();
-            ++n;
-        }
-    }
-    return QColor(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
-}
+const QRectF kZonasRotulos[] = {{-20, -6, 150, 76}, {-20, 128, 166, 146}, {-20, 270, 620, 100}};
 
 // One pass of a box blur, three pixels wide, over an alpha mask.
 QImage Difuminar(const QImage& mascara) {
@@ -101,64 +85,21 @@ void Rellenar(QPainter& p, const QPainterPath& forma, const QColor& arriba, cons
     p.drawPath(forma);
 }
 
-// The precipice's wall on the right, in front of everything, so the scenery meets the rock
-// face beside it; and a boulder at the bottom left.
-QPainterPath Paredes(QPainter& p, int alto, const QColor& luz, const QColor& sombra,
-                     std::uint64_t semilla) {
+// A boulder at the bottom left, in front of the scene. The scenery ends at the precipice's
+// picture, which is the rock face: no rock of its own reaches under the failure boxes, the
+// letter boxes or the figures at its right end.
+void Peña(QPainter& p, int alto, const QColor& luz, const QColor& sombra, std::uint64_t semilla) {
     Azar azar(semilla);
     Ruido ruido(semilla + 1);
-    QPainterPath derecha(QPointF(kAncho + 2, -2));
-    for (double y = -2; y <= alto + 2; y += 3) {
-        const double x = 524 - y * 0.06 + ruido.En(y / 14.0) * 9 + ruido.En(y / 4.0) * 2.5;
-        derecha.lineTo(x, y);
-    }
-    derecha.lineTo(kAncho + 2, alto + 2);
-    derecha.closeSubpath();
-    Roca(p, derecha, luz, sombra, azar, true);
-    // A shadow along its foot, where the wall turns away from the light.
-    QLinearGradient g(QPointF(480, 0), QPointF(kAncho, 0));
-    g.setColorAt(0.0, QColor(0, 0, 0, 0));
-    g.setColorAt(1.0, QColor(0, 0, 0, 60));
-    p.save();
-    p.setClipPath(derecha);
-    p.fillRect(QRectF(480, 0, 100, alto), g);
-    // Whatever the scene's rock, it turns into the earth of the ledge above it and of the
-    // precipice beside it, so the three meet with no seam.
-    static const QImage precipicio = Precipicio();
-    static const QImage repisa = Repisa();
-    QLinearGradient lado(QPointF(530, 0), QPointF(kAncho, 0));
-    const QColor cara = Promedio(precipicio, QRect(0, 0, 1, precipicio.height()));
-    lado.setColorAt(0.0, QColor(cara.red(), cara.green(), cara.blue(), 0));
-    lado.setColorAt(1.0, cara);
-    p.fillRect(QRectF(530, 0, kAncho - 530, alto), lado);
-    QLinearGradient techo(QPointF(0, 0), QPointF(0, 18));
-    const QColor tierra = Promedio(repisa, QRect(440, repisa.height() - 1, 150, 1));
-    techo.setColorAt(0.0, tierra);
-    techo.setColorAt(1.0, QColor(tierra.red(), tierra.green(), tierra.blue(), 0));
-    p.fillRect(QRectF(440, 0, kAncho - 440, 18), techo);
-    p.restore();
-
-    QPainterPath izquierda(QPointF(-2, alto + 2));
-    izquierda.lineTo(-2, alto - 70);
+    QPainterPath peña(QPointF(-2, alto + 2));
+    peña.lineTo(-2, alto - 70);
     for (double x = 0; x <= 120; x += 4) {
         const double y = alto - 70 + x * x / 220 + ruido.En(x / 9.0 + 40) * 5;
-        izquierda.lineTo(x, y);
+        peña.lineTo(x, y);
     }
-    izquierda.lineTo(130, alto + 2);
-    izquierda.closeSubpath();
-    Roca(p, izquierda, luz, sombra, azar, false);
-    return derecha;
-}
-
-// The veils over the captions, in front of everything but the precipice's wall.
-void Rotulos(QPainter& p, int alto, const QPainterPath& pared, const QColor& color,
-             double opacidad) {
-    QPainterPath fuera;
-    fuera.addRect(QRectF(0, 0, kAncho, alto));
-    p.save();
-    p.setClipPath(fuera.subtracted(pared));
-    Velo(p, alto, color, opacidad);
-    p.restore();
+    peña.lineTo(130, alto + 2);
+    peña.closeSubpath();
+    Roca(p, peña, luz, sombra, azar, false);
 }
 
 void Pajaros(QPainter& p, QPointF desde, int cuantos, double tam, const QColor& color, Azar& azar) {
@@ -207,8 +148,8 @@ QImage Manana() {
     Flores(p, QRectF(370, 290, 140, 65), 50, azar);
     Neblina(p, kZonaMensaje, QColor(252, 255, 248), 0.55);
     Pajaros(p, QPointF(200, 66), 3, 5, QColor(70, 80, 100), azar);
-    const QPainterPath pared = Paredes(p, alto, QColor(196, 150, 104), QColor(128, 90, 60), 2);
-    Rotulos(p, alto, pared, QColor(252, 255, 248), 0.7);
+    Peña(p, alto, QColor(196, 150, 104), QColor(128, 90, 60), 2);
+    Velo(p, alto, QColor(252, 255, 248), 0.7);
     return i;
 }
 
@@ -249,9 +190,11 @@ QImage Montana() {
              QColor(40, 100, 70));
     Neblina(p, kZonaMensaje, QColor(250, 253, 255), 0.55);
     Pajaros(p, QPointF(250, 70), 2, 6, QColor(60, 70, 90), azar);
-    const QPainterPath pared = Paredes(p, alto, QColor(170, 160, 150), QColor(104, 96, 92), 3);
-    Rotulos(p, alto, pared, QColor(250, 253, 255), 0.7);
-    // The waterfall pours from the wall into the lake.
+    Peña(p, alto, QColor(170, 160, 150), QColor(104, 96, 92), 3);
+    Velo(p, alto, QColor(250, 253, 255), 0.7);
+    // The waterfall pours from the mountainside into the lake.
+    p.save();
+    p.translate(-80, 0);
     QLinearGradient agua(QPointF(500, 0), QPointF(530, 0));
     agua.setColorAt(0.0, QColor(200, 235, 255, 230));
     agua.setColorAt(0.5, QColor(255, 255, 255, 240));
@@ -268,6 +211,7 @@ QImage Montana() {
     for (int k = 0; k < 5; ++k)
         p.drawLine(QPointF(512 + k * 3, 170 + k * 9), QPointF(500 + k * 3, 290));
     Nube(p, QPointF(500, 302), 44, Qt::white, QColor(200, 226, 246), azar);
+    p.restore();
     return i;
 }
 
@@ -311,8 +255,8 @@ QImage Canon() {
     Cactus(p, QPointF(380, 342), 34, QColor(88, 140, 74));
     Neblina(p, kZonaMensaje, QColor(255, 250, 238), 0.55);
     Pajaros(p, QPointF(240, 80), 2, 7, QColor(80, 60, 50), azar);
-    const QPainterPath pared = Paredes(p, alto, QColor(218, 128, 84), QColor(150, 76, 46), 4);
-    Rotulos(p, alto, pared, QColor(255, 250, 238), 0.7);
+    Peña(p, alto, QColor(218, 128, 84), QColor(150, 76, 46), 4);
+    Velo(p, alto, QColor(255, 250, 238), 0.7);
     return i;
 }
 
@@ -375,8 +319,8 @@ QImage Mar() {
     Pajaro(p, QPointF(220, 80), 7, gaviota);
     Pajaro(p, QPointF(250, 92), 5, gaviota);
     Pajaro(p, QPointF(420, 70), 6, gaviota);
-    const QPainterPath pared = Paredes(p, alto, QColor(244, 242, 232), QColor(190, 186, 172), 1);
-    Rotulos(p, alto, pared, QColor(250, 252, 255), 0.7);
+    Peña(p, alto, QColor(244, 242, 232), QColor(190, 186, 172), 1);
+    Velo(p, alto, QColor(250, 252, 255), 0.7);
     // Surf at the foot of the wall.
     Nube(p, QPointF(512, 356), 60, Qt::white, QColor(196, 220, 240), azar);
     return i;
@@ -414,8 +358,8 @@ QImage Atardecer() {
               azar.Entre(20, 28), QColor(70, 56, 96));
     Neblina(p, kZonaMensaje, QColor(255, 246, 240), 0.55);
     Pajaros(p, QPointF(300, 90), 4, 5, QColor(90, 60, 90), azar);
-    const QPainterPath pared = Paredes(p, alto, QColor(186, 120, 110), QColor(100, 64, 80), 5);
-    Rotulos(p, alto, pared, QColor(255, 246, 240), 0.75);
+    Peña(p, alto, QColor(186, 120, 110), QColor(100, 64, 80), 5);
+    Velo(p, alto, QColor(255, 246, 240), 0.75);
     return i;
 }
 
@@ -466,8 +410,8 @@ QImage Noche() {
         const QPointF c(azar.Entre(20, 500), azar.Entre(250, 350));
         Sol(p, c, 1.2, QColor(255, 255, 180), QColor(240, 255, 150, 90));
     }
-    const QPainterPath pared = Paredes(p, alto, QColor(120, 120, 156), QColor(60, 60, 92), 6);
-    Rotulos(p, alto, pared, QColor(236, 236, 252), 0.8);
+    Peña(p, alto, QColor(120, 120, 156), QColor(60, 60, 92), 6);
+    Velo(p, alto, QColor(236, 236, 252), 0.8);
     return i;
 }
 

@@ -307,7 +307,7 @@ QImage Tiluk8() {
     Sombra(p, QPointF(96, suelo), 80, 5);
     DibujarTiluk(p, pose, cadera);
     Polvo(p, QPointF(30, suelo - 4), 26);
-    Polvo(p, QPointF(158, suelo - 3), 24);
+    Polvo(p, QPointF(154, suelo - 3), 21);
     Polvo(p, QPointF(100, suelo + 3), 20);
     const QPointF cabeza = CentroCabeza(pose, cadera);
     Estrella(p, cabeza + QPointF(-12, -46), 7, QColor(255, 214, 40), 8);
@@ -315,8 +315,8 @@ QImage Tiluk8() {
     for (int k = 0; k < 5; ++k) {
         const double a = (-160 + 35 * k) * 3.14159265358979323846 / 180;
         const QPointF c(96, suelo - 30);
-        Raya(p, c + QPointF(std::cos(a), std::sin(a)) * 78,
-             c + QPointF(std::cos(a), std::sin(a)) * 90, 2.4);
+        Raya(p, c + QPointF(std::cos(a), std::sin(a)) * 74,
+             c + QPointF(std::cos(a), std::sin(a)) * 85, 2.4);
     }
     return i;
 }
@@ -336,10 +336,11 @@ QImage Tiluk13() {
     pose.cejas = Cejas::Preocupadas;
     pose.boca = Boca::Temblorosa;
     pose.chichon = true;
-    // A little smaller than on the ledge: the window shows only 150 columns of this frame.
-    constexpr double escala = 0.88;
-    const QPointF cadera(45, suelo - 27 * escala);
-    Sombra(p, QPointF(64, suelo), 62, 5);
+    // Smaller than on the ledge: the window shows only 150 columns of this frame, and his
+    // hair must stop short of its edge.
+    constexpr double escala = 0.8;
+    const QPointF cadera(42, suelo - 27 * escala);
+    Sombra(p, QPointF(60, suelo), 56, 5);
     DibujarTiluk(p, pose, cadera, escala);
     const QPointF cabeza = CentroCabeza(pose, cadera, escala);
     const QPointF giro = cabeza + QPointF(4, -40);
@@ -396,8 +397,8 @@ QImage Tiluk16() {
     Sombra(p, QPointF(70, suelo), 38, 4);
     DibujarTiluk(p, pose, cadera);
     const QPointF cabeza = CentroCabeza(pose, cadera);
-    Vapor(p, cabeza + QPointF(-49, -14), 16);
-    Vapor(p, cabeza + QPointF(50, -18), 16);
+    Vapor(p, cabeza + QPointF(-47, -14), 14);
+    Vapor(p, cabeza + QPointF(47, -18), 14);
     for (double lado : {-1.0, 1.0}) {
         const QPointF puno = cabeza + QPointF(lado * 37, 18);
         Raya(p, puno + QPointF(lado * 8, -8), puno + QPointF(lado * 13, -12));
@@ -426,10 +427,12 @@ QImage Tiluk17() {
     pose.cejas = Cejas::Enfadadas;
     pose.boca = Boca::Mueca;
     pose.chichon = true;
-    const QPointF cadera = SobreElSuelo(pose, 41, suelo);
-    Sombra(p, QPointF(41, suelo), 34, 4);
-    DibujarTiluk(p, pose, cadera);
-    Polvo(p, QPointF(16, suelo - 6), 11);
+    // A little smaller: the window shows only 87 columns of this frame.
+    constexpr double escala = 0.92;
+    const QPointF cadera = SobreElSuelo(pose, 39, suelo, escala);
+    Sombra(p, QPointF(39, suelo), 31, 4);
+    DibujarTiluk(p, pose, cadera, escala);
+    Polvo(p, QPointF(15, suelo - 6), 9);
     return i;
 }
 

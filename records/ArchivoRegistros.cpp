@@ -1,9 +1,5 @@
 #include "records/ArchivoRegistros.h"
 
-#include <QFileInfo>
-
-#include "records/Disco.h"
-
 namespace registros {
 
 std::int64_t RegistrosEnTamaño(std::int64_t tamaño, int ranura, int largo) {
@@ -11,30 +7,20 @@ std::int64_t RegistrosEnTamaño(std::int64_t tamaño, int ranura, int largo) {
     return (tamaño - largo) / ranura + 1;
 }
 
-std::int64_t RegistrosEnArchivo(const QString& nombre, int ranura, int largo) {
-    const QFileInfo info(nombre);
-    return info.exists() ? RegistrosEnTamaño(info.size(), ranura, largo) : 0;
-}
-
-ArchivoRanuras::ArchivoRanuras(QString nombre, int ranura, int largo, bool privado)
-    : archivo_(std::move(nombre)), ranura_(ranura), largo_(largo), privado_(privado) {}
+ArchivoRanuras::ArchivoRanuras(QString nombre, int ranura, int largo)
+    : archivo_(std::move(nombre)), ranura_(ranura), largo_(largo) {}
 
 bool ArchivoRanuras::Abrir() {
-    return DiscoEnUso().Abrir(archivo_, privado_);
+    // A file never written yet reads as an empty one. Unbuffered: the saved games' file
+    // holds passwords, and only the record buffer is to receive them.
+    return archivo_.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+           !QFile::exists(archivo_.fileName());
 }
 
 bool ArchivoRanuras::Leer(int k, char* destino) {
     if (!archivo_.isOpen() || k < 1 || k > Registros()) return false;
     if (!archivo_.seek(static_cast<qint64>(k - 1) * ranura_)) return false;
     return archivo_.read(destino, largo_) == largo_;
-}
-
-bool ArchivoRanuras::Escribir(int k, const char* origen) {
-    if (!archivo_.isOpen() || k < 1) return false;
-    // The filler after the fields is blank.
-    QByteArray ranura(origen, largo_);
-    ranura.append(ranura_ - largo_, ' ');
-    return DiscoEnUso().Escribir(archivo_, static_cast<qint64>(k - 1) * ranura_, ranura);
 }
 
 std::int64_t ArchivoRanuras::Registros() const {

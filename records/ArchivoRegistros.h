@@ -12,20 +12,17 @@ namespace registros {
 
 // The records a file of that size holds whole: record k counts when its fields lie inside.
 std::int64_t RegistrosEnTamaño(std::int64_t tamaño, int ranura, int largo);
-// The same for a file on disk; 0 when it is missing.
-std::int64_t RegistrosEnArchivo(const QString& nombre, int ranura, int largo);
 
-// A record file of fixed slots, numbered from 1, opened by bare name.
+// A record file of fixed slots, numbered from 1, opened by bare name for reading. Files are
+// changed only whole, through Cambio.h.
 class ArchivoRanuras {
   public:
-    ArchivoRanuras(QString nombre, int ranura, int largo, bool privado);
+    ArchivoRanuras(QString nombre, int ranura, int largo);
 
-    // Opens the file for reading and writing; an empty file is created when it is missing.
+    // Opens the file; a missing file opens as an empty one. False when it cannot be read.
     bool Abrir();
     // Copies the fields of record k; false when the file does not hold them.
     bool Leer(int k, char* destino);
-    // Stores record k and its filler, growing the file when k lies past its end.
-    bool Escribir(int k, const char* origen);
     std::int64_t Registros() const;
     void Cerrar();
 
@@ -33,28 +30,17 @@ class ArchivoRanuras {
     QFile archivo_;
     int ranura_;
     int largo_;
-    bool privado_;
 };
 
-// A record file of one record type, read and written through that file's buffer.
+// A record file of one record type, read through that file's buffer.
 template <class R>
 class ArchivoRegistros {
   public:
-    explicit ArchivoRegistros(const QString& nombre, bool privado = false)
-        : archivo_(nombre, R::Ranura, static_cast<int>(sizeof(R)), privado) {}
+    explicit ArchivoRegistros(const QString& nombre)
+        : archivo_(nombre, R::Ranura, static_cast<int>(sizeof(R))) {}
 
     bool Abrir() { return archivo_.Abrir(); }
-    bool Leer(int k, R& búfer) {
-        char bytes[sizeof(R)];
-        if (!archivo_.Leer(k, bytes)) return false;
-        std::memcpy(&búfer, bytes, sizeof(R));
-        return true;
-    }
-    bool Escribir(int k, const R& búfer) {
-        char bytes[sizeof(R)];
-        std::memcpy(bytes, &búfer, sizeof(R));
-        return archivo_.Escribir(k, bytes);
-    }
+    bool Leer(int k, R& búfer) { return archivo_.Leer(k, reinterpret_cast<char*>(&búfer)); }
     std::int64_t Registros() const { return archivo_.Registros(); }
     void Cerrar() { archivo_.Cerrar(); }
 

@@ -5,9 +5,28 @@
 #include <QFileInfo>
 
 #include "records/Archivos.h"
+#include "records/Cambio.h"
 #include "records/Contadores.h"
+#include "records/ListaContada.h"
+#include "records/Modos.h"
+#include "records/Permisos.h"
 
 namespace registros {
+
+namespace {
+
+// The counted lists, with their files in that folder.
+std::vector<Lista> ListasEn(const QDir& dir) {
+    std::vector<Lista> listas{ListaGuardadas(), ListaÚltimas()};
+    for (const Modo& modo : Modos()) listas.push_back(ListaCuadro(modo.archivos));
+    for (Lista& l : listas) {
+        l.archivo = dir.filePath(l.archivo);
+        l.contador = dir.filePath(l.contador);
+    }
+    return listas;
+}
+
+}  // namespace
 
 QString CarpetaDatos() {
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
@@ -16,10 +35,9 @@ QString CarpetaDatos() {
     return QDir(base).filePath(QStringLiteral("tiluk"));
 }
 
-std::optional<QString> PrepararCarpetaDatos() {
+std::optional<QString> HacerCarpetaDatos() {
     const QString carpeta = CarpetaDatos();
-    const QDir dir(carpeta);
-    if (!dir.exists()) {
+    if (!QDir(carpeta).exists()) {
         // Made readable by its owner only from the start: it holds the passwords.
         const QString padre = QFileInfo(carpeta).absolutePath();
         if (!QDir().mkpath(padre)) return std::nullopt;
@@ -27,10 +45,21 @@ std::optional<QString> PrepararCarpetaDatos() {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
             return std::nullopt;
     }
-    for (const QString& nombre : ContadoresIniciales()) {
-        const QString ruta = dir.filePath(nombre);
-        if (!QFileInfo::exists(ruta) && !EscribirContador(ruta, 0)) return std::nullopt;
+    return carpeta;
+}
+
+std::optional<QString> PrepararCarpetaDatos() {
+    const std::optional<QString> carpeta = HacerCarpetaDatos();
+    if (!carpeta) return std::nullopt;
+    // A change a crash cut short is finished or undone before anything is read.
+    TerminarCambios(*carpeta);
+    // A missing count counts what its record file holds: 0 on a first run.
+    for (const Lista& l : ListasEn(QDir(*carpeta))) {
+        if (QFileInfo::exists(l.contador)) continue;
+        const std::optional<std::int16_t> vivos = LeerCuentaViva(l);
+        if (vivos && !EscribirContador(l.contador, *vivos)) return std::nullopt;
     }
+    AjustarPermisos(*carpeta);
     return carpeta;
 }
 

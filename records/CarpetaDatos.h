@@ -10,8 +10,14 @@ namespace registros {
 // rebuilding or removing the program never takes them along.
 QString CarpetaDatos();
 
-// Makes the data folder when missing (readable by its owner only) and lays in it each count
-// file that is missing, holding 0. The folder, or nothing when it cannot be made.
+// Makes the data folder when missing (readable by its owner only). The folder, or nothing when
+// it cannot be made.
+std::optional<QString> HacerCarpetaDatos();
+
+// Makes the data folder when missing, finishes or undoes a change a crash cut short
+// (Cambio.h), lays in it each count file that is missing, holding the records its file holds
+// (0 on a first run), and brings the folder and its files to their rights (Permisos.h). The folder,
+// or nothing when it cannot be made. Run by the copy that holds the folder's lock (Cerrojo.h) only.
 std::optional<QString> PrepararCarpetaDatos();
 
 }  // namespace registros

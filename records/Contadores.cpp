@@ -1,10 +1,9 @@
 #include "records/Contadores.h"
 
 #include <QFile>
-#include <algorithm>
 
 #include "platform/model/NumeroTexto.h"
-#include "records/Disco.h"
+#include "records/Cambio.h"
 
 namespace registros {
 
@@ -36,12 +35,7 @@ std::optional<std::int16_t> LeerContador(const QString& archivo) {
 }
 
 bool EscribirContador(const QString& archivo, std::int16_t n) {
-    return DiscoEnUso().Reemplazar(archivo, FormaContador(n), false);
-}
-
-std::int16_t CuentaViva(std::int16_t cuenta, std::int64_t registrosEnArchivo) {
-    const std::int64_t viva = std::clamp<std::int64_t>(cuenta, 0, registrosEnArchivo);
-    return static_cast<std::int16_t>(viva);
+    return Cambiar({{archivo, FormaContador(n)}});
 }
 
 }  // namespace registros

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "records/ArchivoRegistros.h"
+#include "records/ListaContada.h"
 
 namespace registros {
 
@@ -21,28 +21,11 @@ std::optional<std::int16_t> LeerContador(const QString& archivo);
 // does not fit in 16 bits.
 std::optional<std::int16_t> ContadorDeBytes(QByteArrayView datos);
 
-// Replaces the file whole with the number; false when it cannot be written. The old file
-// stays as it was until the new one is complete.
+// Replaces the file whole with the number, as one change of its own (Cambio.h); false when
+// it cannot be written, and then the old file stays as it was.
 bool EscribirContador(const QString& archivo, std::int16_t n);
 
 // The count form of a number, as written into the file.
 QByteArray FormaContador(std::int16_t n);
 
-// The live records of a record file: its count, never below 0 and never more than the
-// records the file holds whole, so a count that ran ahead of its file lists no ghosts.
-std::int16_t CuentaViva(std::int16_t cuenta, std::int64_t registrosEnArchivo);
-
-// The count of a record file read and held to the records it has; nothing when the count
-// file cannot be read.
-template <class R>
-std::optional<std::int16_t> LeerCuentaViva(const QString& contador, const QString& archivo);
-
 }  // namespace registros
-
-template <class R>
-std::optional<std::int16_t> registros::LeerCuentaViva(const QString& contador,
-                                                      const QString& archivo) {
-    const std::optional<std::int16_t> cuenta = LeerContador(contador);
-    if (!cuenta) return std::nullopt;
-    return CuentaViva(*cuenta, RegistrosEnArchivo(archivo, R::Ranura, static_cast<int>(sizeof(R))));
-}

@@ -1,6 +1,10 @@
 #include "records/Disco.h"
 
-#include <QSaveFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QFile>
+#include <cerrno>
 
 namespace registros {
 
@@ -13,27 +17,82 @@ Disco& Real() {
 
 Disco* enUso = nullptr;
 
-constexpr QFileDevice::Permissions kSoloDueño = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+QByteArray Ruta(const QString& ruta) {
+    return QFile::encodeName(ruta);
+}
 
 }  // namespace
 
-bool Disco::Abrir(QFile& archivo, bool privado) {
-    if (!privado) return archivo.open(QIODevice::ReadWrite);
-    // Created with the owner's rights only; an older file is brought to them too.
-    if (!archivo.open(QIODevice::ReadWrite, kSoloDueño)) return false;
-    return archivo.permissions() == kSoloDueño || archivo.setPermissions(kSoloDueño);
+bool Disco::Paso(int /*n*/) {
+    return true;
 }
 
-bool Disco::Escribir(QFile& archivo, qint64 posición, const QByteArray& bytes) {
-    return archivo.seek(posición) && archivo.write(bytes) == bytes.size() && archivo.flush();
+bool Disco::Dar() {
+    if (Paso(++pasos)) return true;
+    errno = EIO;
+    return false;
 }
 
-bool Disco::Reemplazar(const QString& nombre, const QByteArray& bytes, bool privado) {
-    QSaveFile f(nombre);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (privado && !f.setPermissions(kSoloDueño)) return false;
-    if (f.write(bytes) != bytes.size()) return false;
-    return f.commit();
+int Disco::Crear(const QString& ruta, mode_t modo) {
+    if (!Dar()) return -1;
+    const int fd =
+        ::open(Ruta(ruta).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
+    if (fd < 0) return -1;
+    // The umask may have narrowed or, at 000, never touched the mode: it is set outright.
+    if (::fchmod(fd, modo) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool Disco::Escribir(int fd, const QByteArray& bytes) {
+    if (!Dar()) return false;
+    const char* p = bytes.constData();
+    qsizetype quedan = bytes.size();
+    while (quedan > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(quedan));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        p += n;
+        quedan -= n;
+    }
+    return true;
+}
+
+bool Disco::Sincronizar(int fd) {
+    return Dar() && ::fsync(fd) == 0;
+}
+
+bool Disco::Cerrar(int fd) {
+    if (!Dar()) {
+        ::close(fd);
+        return false;
+    }
+    return ::close(fd) == 0;
+}
+
+bool Disco::SincronizarCarpeta(const QString& carpeta) {
+    if (!Dar()) return false;
+    const int fd = ::open(Ruta(carpeta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool hecho = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && hecho;
+}
+
+bool Disco::Renombrar(const QString& de, const QString& a) {
+    return Dar() && ::rename(Ruta(de).constData(), Ruta(a).constData()) == 0;
+}
+
+bool Disco::Borrar(const QString& ruta) {
+    if (!Dar()) return false;
+    return ::unlink(Ruta(ruta).constData()) == 0 || errno == ENOENT;
 }
 
 Disco& DiscoEnUso() {

@@ -1,24 +1,44 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 namespace registros {
 
-// The few ways the record layer changes a file on disk. The program uses the real disk; a
-// test puts in one that fails at a chosen step, to show that no step after a failure runs
-// and nothing written before it is lost.
+// The steps by which the player's files change, each one checked system call: open a new
+// file, write it, sync it, close it, sync the folder, rename, remove. Each step goes through
+// the disk in use, which numbers it first; a test puts in a disk that fails step n as an I/O
+// error would, or that stops the program dead there.
 class Disco {
   public:
     virtual ~Disco() = default;
-    // Opens a record file for reading and writing, creating it empty when missing. A private
-    // file is readable and writable by its owner only.
-    virtual bool Abrir(QFile& archivo, bool privado);
-    // Stores bytes at a position of an open file, growing it when needed.
-    virtual bool Escribir(QFile& archivo, qint64 posición, const QByteArray& bytes);
-    // Replaces a file whole; until the new content is complete the old one stays.
-    virtual bool Reemplazar(const QString& nombre, const QByteArray& bytes, bool privado);
+
+    // Creates a new file for writing with exactly that mode, whatever the umask; a file or a
+    // link already under that name makes it fail. The descriptor, or -1.
+    int Crear(const QString& ruta, mode_t modo);
+    // Writes every byte, going on after a short write or an interrupted call; a full disk,
+    // a size limit or an I/O error makes it fail.
+    bool Escribir(int fd, const QByteArray& bytes);
+    bool Sincronizar(int fd);
+    bool Cerrar(int fd);
+    // Syncs the folder itself, so that the names made, renamed or removed in it last.
+    bool SincronizarCarpeta(const QString& carpeta);
+    // Puts the file under the new name, replacing what was there (a link is replaced, never
+    // written through).
+    bool Renombrar(const QString& de, const QString& a);
+    // Removes a name; a name already missing counts as removed.
+    bool Borrar(const QString& ruta);
+
+    int pasos = 0;  // steps taken, the refused one included
+
+  protected:
+    // Asked before each step; a step refused fails with an I/O error.
+    virtual bool Paso(int n);
+
+  private:
+    bool Dar();
 };
 
 // The disk in use: the real one unless a test has put another.

@@ -1,6 +1,11 @@
 #include "records/Reanudable.h"
 
+#include <array>
+#include <cstddef>
+
+#include "platform/model/Ansi.h"
 #include "records/Campos.h"
+#include "records/Modos.h"
 
 namespace registros {
 
@@ -10,20 +15,28 @@ bool Entre(std::int32_t v, std::int32_t desde, std::int32_t hasta) {
     return v >= desde && v <= hasta;
 }
 
-// Whether the word of that number is drawn in Spanish in that mode.
-bool PalabraCastellana(const PartidaLeída& g) {
-    switch (g.Modo) {
-        case 1:
-            return g.NúmPalabra <= 15;
-        case 2:
-            return g.NúmPalabra > 15;
-        case 3:
-            return true;
-        case 4:
+// Whether a number field holds what the game writes there: blanks, an optional sign, at least
+// one digit, blanks. Any other byte (a zero byte, a letter, a stray code) is damage.
+template <std::size_t N>
+bool FormaDeNúmero(const std::array<char, N>& campo) {
+    std::size_t i = 0;
+    while (i < N && campo[i] == ' ') ++i;
+    if (i < N && (campo[i] == '-' || campo[i] == '+')) ++i;
+    const std::size_t cifras = i;
+    while (i < N && campo[i] >= '0' && campo[i] <= '9') ++i;
+    if (i == cifras) return false;
+    while (i < N && campo[i] == ' ') ++i;
+    return i == N;
+}
+
+// Whether every character of a text field is one a player could have typed into a box.
+template <std::size_t N>
+bool TextoTecleable(const std::array<char, N>& campo) {
+    for (char b : campo) {
+        if (!plataforma::EsAnsi(plataforma::CaracterAnsi(static_cast<unsigned char>(b))))
             return false;
-        default:
-            return g.Alter == 1;
     }
+    return true;
 }
 
 }  // namespace
@@ -39,13 +52,20 @@ std::int16_t PosiciónGuardada(std::int32_t posición) {
 }
 
 bool PartidaJugable(const RegGuardada& r) {
+    const bool forma =
+        FormaDeNúmero(r.NúmPalabra) && FormaDeNúmero(r.Modo) && FormaDeNúmero(r.Alter) &&
+        FormaDeNúmero(r.Tiempo) && FormaDeNúmero(r.puntos) && FormaDeNúmero(r.plenos) &&
+        FormaDeNúmero(r.comodines) && FormaDeNúmero(r.Aleator) && FormaDeNúmero(r.Alea);
+    if (!forma || !TextoTecleable(r.Contraseña)) return false;
     const PartidaLeída g = LeerNúmeros(r);
-    if (!Entre(g.NúmPalabra, 3, 30) || !Entre(g.Modo, 1, 5)) return false;
-    if (!Entre(g.Tiempo, 1, 4) && g.Tiempo != 60) return false;
+    const Modo* modo = DatosDeModo(g.Modo);
+    if (!Entre(g.NúmPalabra, 3, 30) || !modo) return false;
+    if (!DatosDeTiempo(g.Tiempo)) return false;
     if (!Entre(g.Alter, g.Modo == 5 ? 1 : 0, 2)) return false;
     if (!Entre(g.puntos, 0, 450) || !Entre(g.plenos, 0, g.NúmPalabra - 1)) return false;
     if (!Entre(g.comodines, 0, 10)) return false;
-    return Entre(PalabraCastellana(g) ? g.Aleator : g.Alea, 1, 4000);
+    const bool castellana = PalabraCastellana(modo->idioma, g.NúmPalabra, g.Alter);
+    return Entre(castellana ? g.Aleator : g.Alea, 1, 4000);
 }
 
 }  // namespace registros

@@ -20,10 +20,12 @@ struct PartidaLeída {
 };
 PartidaLeída LeerNúmeros(const RegGuardada& r);
 
-// Whether a saved game can be played again: every figure lies where a game can have put it
-// (word 3-30, mode 1-5, time 1-4 or 60, language step 0-2 and 1-2 in mode 5, 0-450 tiluks,
-// fewer plenos than the word, 0-10 wildcards) and the word position that the mode needs at
-// that word is 1-4000. A damaged or hand-edited record fails.
+// Whether a saved game can be played again: every number field holds a number in the form the
+// game writes (blanks, an optional sign, digits, blanks), every figure lies where a game can
+// have put it (word 3-30, mode 1-5, time 1-4 or 60, language step 0-2 and 1-2 in mode 5,
+// 0-450 tiluks, fewer plenos than the word, 0-10 wildcards), the word position that the mode
+// needs at that word is 1-4000, and the password holds only characters a player can type.
+// A damaged or hand-edited record fails.
 bool PartidaJugable(const RegGuardada& r);
 
 // A saved word position as a word store takes it: 0 (no word of that language drawn yet) for

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
-#include "records/Archivos.h"
+#include "records/Modos.h"
 
 namespace resultados {
 
@@ -12,6 +13,19 @@ struct FilaCuadro {
     int modo;
     const registros::ArchivosDeModo& archivos;
     std::int16_t& cuenta;
+};
+
+// The count variables of the five boards, as the board and the congratulations screen keep them.
+struct CuentasCuadros {
+    std::int16_t UltCeI = 0, UltIyC = 0, UltCas = 0, UltIng = 0, UltCoI = 0;
+
+    // The row of the mode numbered `modo`, with its count variable; nothing outside 1-5.
+    std::optional<FilaCuadro> DelModo(int modo) {
+        const registros::ArchivosDeModo* archivos = registros::ArchivosDelModo(modo);
+        if (!archivos) return std::nullopt;
+        std::int16_t* cuentas[] = {&UltCeI, &UltIyC, &UltCas, &UltIng, &UltCoI};
+        return FilaCuadro{modo, *archivos, *cuentas[modo - 1]};
+    }
 };
 
 // A board holds ten places; whatever a count says beyond that is never listed.

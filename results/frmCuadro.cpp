@@ -7,7 +7,7 @@
 #include "records/ArchivoRegistros.h"
 #include "records/Campos.h"
 #include "records/Contadores.h"
-#include "results/Cuadros.h"
+#include "records/Listas.h"
 #include "results/Diseno.h"
 #include "results/Imprimir.h"
 
@@ -68,14 +68,7 @@ void frmCuadro::Form_Load() {
                                 {&cmdImprimir, &shpImprimir}});
     AltoExterior(*this, AltoVentana);
     EsconderFilas({&lblTiluks, &lblNombre, &lblPlenos, &lblTiempo, &lblFecha});
-    const int modo = p_.Tiluk.ModoHonor;
-    if (const auto* archivos = registros::ArchivosDelModo(modo))
-        CargarCuadro({modo, *archivos, Cuenta(modo)});
-}
-
-std::int16_t& frmCuadro::Cuenta(int modo) {
-    std::int16_t* cuentas[] = {&UltCeI, &UltIyC, &UltCas, &UltIng, &UltCoI};
-    return *cuentas[modo - 1];
+    if (const auto fila = DelModo(p_.Tiluk.ModoHonor)) CargarCuadro(*fila);
 }
 
 void frmCuadro::CargarCuadro(const FilaCuadro& fila) {
@@ -83,6 +76,9 @@ void frmCuadro::CargarCuadro(const FilaCuadro& fila) {
         p_.Tiluk.ErrorDeArchivo(registros::OperaciónAtrapada::CargarCuadro);
     };
     Label2.Caption = registros::NombreDeModo(fila.modo).value_or(QString());
+    // The screen counts on its count file: a missing one, or one holding no number, is
+    // reported; any number is then held to the places the board holds.
+    if (!registros::LeerContador(fila.archivos.contador)) return falla();
     const auto leída = registros::LeerCuentaViva<registros::RegCuadro>(fila.archivos.contador,
                                                                        fila.archivos.tablero);
     if (!leída) return falla();
@@ -94,11 +90,11 @@ void frmCuadro::CargarCuadro(const FilaCuadro& fila) {
     for (Fila = 1; Fila <= fila.cuenta; ++Fila) {
         AñadirFila();
         if (!B.Leer(Fila, R)) return falla();
-        lblTiluks[Fila].Caption = registros::Texto(R.puntos).trimmed();
-        lblNombre[Fila].Caption = registros::Texto(R.Nombre).trimmed();
-        lblPlenos[Fila].Caption = registros::Texto(R.plenos).trimmed();
-        lblTiempo[Fila].Caption = registros::Texto(R.Tiempo).trimmed();
-        lblFecha[Fila].Caption = registros::Texto(R.Fecha).trimmed();
+        lblTiluks[Fila].Caption = registros::SinBlancos(registros::Texto(R.puntos));
+        lblNombre[Fila].Caption = registros::SinBlancos(registros::Texto(R.Nombre));
+        lblPlenos[Fila].Caption = registros::SinBlancos(registros::Texto(R.plenos));
+        lblTiempo[Fila].Caption = registros::SinBlancos(registros::Texto(R.Tiempo));
+        lblFecha[Fila].Caption = registros::SinBlancos(registros::Texto(R.Fecha));
     }
     B.Cerrar();
     if (fila.cuenta == kPlazas) {
@@ -117,9 +113,7 @@ void frmCuadro::AñadirFila() {
 }
 
 void frmCuadro::cmdRestablecer_Click() {
-    const int modo = p_.Tiluk.ModoHonor;
-    if (const auto* archivos = registros::ArchivosDelModo(modo))
-        Restablecer({modo, *archivos, Cuenta(modo)});
+    if (const auto fila = DelModo(p_.Tiluk.ModoHonor)) Restablecer(*fila);
     Unload();
 }
 
@@ -128,20 +122,8 @@ void frmCuadro::Restablecer(const FilaCuadro& fila) {
     const auto falla = [this] {
         p_.Tiluk.ErrorDeArchivo(registros::OperaciónAtrapada::RestablecerCuadro);
     };
-    registros::RegCuadro& R = p_.Búferes.*(fila.archivos.búfer);
-    registros::ArchivoRegistros<registros::RegCuadro> B(fila.archivos.tablero);
-    if (!B.Abrir()) return falla();
-    for (int i = 1; i <= kPlazas; ++i) {
-        registros::PonerTexto(R.puntos, {});
-        registros::PonerTexto(R.Nombre, {});
-        registros::PonerTexto(R.plenos, {});
-        registros::PonerTexto(R.Tiempo, {});
-        registros::PonerTexto(R.Fecha, {});
-        if (!B.Escribir(i, R)) return falla();
-    }
-    B.Cerrar();
     fila.cuenta = 0;
-    if (!registros::EscribirContador(fila.archivos.contador, 0)) return falla();
+    if (!registros::RestablecerCuadro(fila.archivos, p_.Búferes.*(fila.archivos.búfer))) falla();
 }
 
 void frmCuadro::cmdImprimir_Click() {

@@ -5,12 +5,11 @@
 #include "platform/model/ControlArray.h"
 #include "platform/model/Controls.h"
 #include "platform/model/Form.h"
+#include "results/Cuadros.h"
 
 class Programa;
 
 namespace resultados {
-
-struct FilaCuadro;
 
 using plataforma::CommandButton;
 using plataforma::ControlArray;
@@ -20,7 +19,7 @@ using plataforma::Shape;
 
 // The honour board of `Tiluk.ModoHonor`: its title, its mode and a row for each place,
 // best first. A full board can be reset; any board can be printed.
-class frmCuadro : public plataforma::Form {
+class frmCuadro : public plataforma::Form, public CuentasCuadros {
   public:
     explicit frmCuadro(Programa& programa);
 
@@ -31,7 +30,6 @@ class frmCuadro : public plataforma::Form {
     std::int16_t Fila = 0;
     std::int16_t TopBotones = 0;
     std::int16_t AltoVentana = 0;  // the whole window, title bar and border included
-    std::int16_t UltCeI = 0, UltIyC = 0, UltCas = 0, UltIng = 0, UltCoI = 0;
 
     // Controls, back to front.
     Shape shpAceptar{*this, QStringLiteral("shpAceptar")};
@@ -63,7 +61,6 @@ class frmCuadro : public plataforma::Form {
     void AñadirFila();
     void CargarCuadro(const FilaCuadro& fila);
     void Restablecer(const FilaCuadro& fila);
-    std::int16_t& Cuenta(int modo);
 
     Programa& p_;
 };

@@ -4,6 +4,8 @@
 #include "game/Programa.h"
 #include "game/Sonidos.h"
 #include "records/Archivos.h"
+#include "records/Campos.h"
+#include "records/Modos.h"
 #include "results/Diseno.h"
 #include "results/Imprimir.h"
 
@@ -21,7 +23,7 @@ void Casilla(TextBox& t, int left, int top, int width, double puntos) {
     t.Move(left, top, width, 525);
     t.Font = {QStringLiteral("Times New Roman"), puntos, true};
     t.ForeColor = plataforma::colores::Blanco;
-    t.BackColor = juego::kAzulOscuro;
+    t.BackColor = plataforma::colores::Marino;
     t.Alignment = plataforma::Alignment::Center;
     t.Locked = true;
     t.Text.clear();
@@ -81,11 +83,12 @@ void frmDiploma::Form_Load() {
     PosCortina = kPosCerrada;
     PonerCortinas();
     Impresiones = 0;
-    Text1.Text = t.Nombre.trimmed();
+    Text1.Text = registros::SinBlancos(t.Nombre);
     Text3.Text = QString::number(t.puntos);
     Text4.Text = QString::number(t.plenos);
-    Text5.Text = p_.frmFecha.FechaCua.trimmed();
+    Text5.Text = registros::SinBlancos(p_.frmFecha.FechaCua);
     Text2.Text = registros::NombreDeModo(t.Modo).value_or(QString());
+    SetFocus(cmdAceptar);
 }
 
 void frmDiploma::PonerCortinas() {

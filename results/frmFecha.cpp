@@ -1,11 +1,11 @@
 #include "results/frmFecha.h"
 
 #include "game/Diseno.h"
+#include "game/Mensajes.h"
 #include "game/Programa.h"
 #include "game/Sonidos.h"
 #include "platform/services/Services.h"
 #include "platform/services/TimeText.h"
-#include "results/Cuadros.h"
 #include "results/Diseno.h"
 
 namespace resultados {
@@ -53,7 +53,7 @@ void frmFecha::Design() {
     Shape1.BorderWidth = 3;
     juego::Rótulo(Label1, 1980, 1500, 4575, 525, QStringLiteral("¡ENHORABUENA!"), grande, c::Negro,
                   juego::kVerdeBotón, plataforma::Alignment::Center);
-    juego::Rótulo(Label3, 1500, 2370, 5595, 615, QStringLiteral("¡Lo has conseguido!"), grande,
+    juego::Rótulo(Label3, 1500, 2370, 5595, 615, QString::fromUtf16(juego::kConseguido.uno), grande,
                   c::Blanco, juego::kAzulOscuro, plataforma::Alignment::Center);
     juego::Rótulo(Label4, 3450, 4770, 1725, 285, QStringLiteral("FECHA"),
                   {QStringLiteral("MS Sans Serif"), 9.75, true}, 0x0000FF, juego::kAmarilloAviso,
@@ -81,16 +81,11 @@ void frmFecha::Design() {
 
 void frmFecha::Form_Load() {
     auto& t = p_.Tiluk;
-    for (int i = 1; i <= 12; ++i) t.sonMusica[i].Command = QStringLiteral("Close");
+    t.CerrarMúsicas();
     Posición = 0;
     txtFecha.Text = plataforma::FechaTexto(servicios.clock.now().date());
-    if (t.plural) Label3.Caption = QStringLiteral("¡Lo habéis conseguido!");
+    if (t.plural) Label3.Caption = QString::fromUtf16(juego::kConseguido.varios);
     if (t.Sonido != 1) juego::Reproducir(sonConseguido, QStringLiteral("Conseg.wav"));
-}
-
-std::int16_t& frmFecha::Cuenta(int modo) {
-    std::int16_t* cuentas[] = {&UltCeI, &UltIyC, &UltCas, &UltIng, &UltCoI};
-    return *cuentas[modo - 1];
 }
 
 void frmFecha::MostrarEstrellas(bool visibles) {
@@ -116,8 +111,7 @@ void frmFecha::Form_QueryUnload(std::int16_t& /*cancel*/, UnloadMode /*mode*/) {
     t.ModoHonor = t.Modo;
     FechaCua = txtFecha.Text;
     if (const auto texto = registros::TextoDeTiempo(t.Tiempo)) TiempoCua = *texto;
-    if (const auto* archivos = registros::ArchivosDelModo(t.Modo))
-        InsertarEnCuadro({t.Modo, *archivos, Cuenta(t.Modo)});
+    if (const auto fila = DelModo(t.Modo)) InsertarEnCuadro(*fila);
     tmrTimer1.Enabled = false;
     tmrTimer2.Enabled = false;
     p_.frmDiploma.ShowModal();

@@ -8,17 +8,16 @@
 #include "platform/model/Form.h"
 #include "platform/model/MMControl.h"
 #include "platform/model/Timer.h"
+#include "results/Cuadros.h"
 
 class Programa;
 
 namespace resultados {
 
-struct FilaCuadro;
-
 // The congratulations of a won game: stars blink around "¡ENHORABUENA!" until it closes.
 // Closing it, by any road, ranks the result into its mode's honour board, then shows the
 // diploma and the board.
-class frmFecha : public plataforma::Form {
+class frmFecha : public plataforma::Form, private CuentasCuadros {
   public:
     explicit frmFecha(Programa& programa);
 
@@ -56,11 +55,9 @@ class frmFecha : public plataforma::Form {
     void MostrarEstrellas(bool visibles);
     // Ranks the won game into the board of the mode's row.
     void InsertarEnCuadro(const FilaCuadro& fila);
-    std::int16_t& Cuenta(int modo);
 
     Programa& p_;
     QString TiempoCua;
-    std::int16_t UltCeI = 0, UltIyC = 0, UltCas = 0, UltIng = 0, UltCoI = 0;
     std::int16_t puntosCua = 0;
     std::int16_t Posición = 0;
 };

@@ -1,12 +1,12 @@
 #include "results/frmGuardar.h"
 
 #include "game/Diseno.h"
+#include "game/Mensajes.h"
 #include "game/Programa.h"
 #include "platform/services/Services.h"
 #include "platform/services/TimeText.h"
 #include "records/Archivos.h"
 #include "records/Campos.h"
-#include "records/Contadores.h"
 #include "records/Listas.h"
 #include "results/Diseno.h"
 
@@ -78,33 +78,28 @@ void frmGuardar::Form_Unload() {
     p_.Tiluk.Contraseña.clear();
 }
 
-void frmGuardar::Aviso(const QString& texto) {
+void frmGuardar::Aviso(const char16_t* texto) {
     p_.Tiluk.Contraseña.clear();
-    servicios.dialogs.messageBox(texto, plataforma::Dialogs::OkOnly,
+    servicios.dialogs.messageBox(QString::fromUtf16(texto), plataforma::Dialogs::OkOnly,
                                  p_.Tiluk.Nombre + QStringLiteral("..."));
 }
 
 void frmGuardar::cmdGuardar_Click() {
     auto& t = p_.Tiluk;
-    // The word clock may have ended the game while the dialog was open: nothing to save.
-    if (t.fSinPartida) {
-        Unload();
-        return;
-    }
     t.Contraseña = txtContraseña.Text;
     if (txtContraseña.Text.isEmpty()) {
-        Aviso(QStringLiteral("Hay que escribir una contraseña."));
+        Aviso(juego::aviso::kEscribirContraseña);
         txtContrarep.Text.clear();
         SetFocus(txtContraseña);
         return;
     }
     if (txtContrarep.Text.isEmpty()) {
-        Aviso(QStringLiteral("Hay que repetir la contraseña."));
+        Aviso(juego::aviso::kRepetirContraseña);
         SetFocus(txtContrarep);
         return;
     }
     if (txtContraseña.Text != txtContrarep.Text) {
-        Aviso(QStringLiteral("Las contraseñas no coinciden."));
+        Aviso(juego::aviso::kContraseñasDistintas);
         txtContraseña.Text.clear();
         txtContrarep.Text.clear();
         SetFocus(txtContraseña);
@@ -117,25 +112,13 @@ void frmGuardar::cmdGuardar_Click() {
         return;
     }
     t.Contraseña.clear();
-    t.fGuardar = true;
-    t.Empujador();
-    t.Label5.Caption = QStringLiteral("PARTIDA GUARDADA. Fin de juego.");
-    for (int i = 1; i <= 10; ++i) t.lblComodín[i].ToolTipText.clear();
-    t.picTiluk.ToolTipText.clear();
-    t.tmrComodín1.Enabled = false;
-    t.tmrComodín2.Enabled = false;
-    t.comod = 0;
-    t.fComodín = false;
-    if (t.comodines > 0) t.lblComodín[1].Visible = true;
+    t.TerminarGuardada();
     Unload();
 }
 
 bool frmGuardar::Grabar() {
     using namespace registros;
     auto& t = p_.Tiluk;
-    const std::optional<std::int16_t> cuenta = LeerCuentaViva<RegGuardada>(kUltimo, kGuardar);
-    if (!cuenta) return false;
-    último = static_cast<std::int16_t>(*cuenta + 1);
     t.Fecha = txtFecha.Text;
     RegGuardada& r = p_.Búferes.PartidaGuardada;
     PonerNúmero(r.NúmPalabra, t.NúmPalabra);

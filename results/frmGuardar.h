@@ -37,8 +37,9 @@ class frmGuardar : public plataforma::Form {
 
   private:
     // A refused password: the message, titled with the player's name.
-    void Aviso(const QString& texto);
-    // Steps 1 to 4 of the save: the record and its count. False when a step failed.
+    void Aviso(const char16_t* texto);
+    // Steps 1 to 4 of the save: the record after the live ones, with its count, as one
+    // change. False when it was not made.
     bool Grabar();
 
     Programa& p_;

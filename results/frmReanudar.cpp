@@ -1,6 +1,7 @@
 #include "results/frmReanudar.h"
 
 #include "game/Diseno.h"
+#include "game/Mensajes.h"
 #include "game/Programa.h"
 #include "platform/services/Services.h"
 #include "records/ArchivoRegistros.h"
@@ -8,6 +9,7 @@
 #include "records/Campos.h"
 #include "records/Contadores.h"
 #include "records/Listas.h"
+#include "records/Modos.h"
 #include "records/Reanudable.h"
 #include "results/Diseno.h"
 
@@ -114,7 +116,7 @@ void frmReanudar::Form_Load() {
     último =
         registros::LeerCuentaViva<registros::RegGuardada>(registros::kUltimo, registros::kGuardar)
             .value_or(0);
-    registros::ArchivoRegistros<registros::RegGuardada> archivo(registros::kGuardar, true);
+    registros::ArchivoRegistros<registros::RegGuardada> archivo(registros::kGuardar);
     if (!archivo.Abrir()) último = 0;
     registros::RegGuardada& b = p_.Búferes.PartidaGuardada;
     for (int i = 1; i <= último; ++i) {
@@ -139,7 +141,7 @@ void frmReanudar::lstLista_Click() {
         Selección = 1;
     }
     if (Selección < 1 || Selección > último) return;
-    ArchivoRegistros<RegGuardada> archivo(kGuardar, true);
+    ArchivoRegistros<RegGuardada> archivo(kGuardar);
     RegGuardada& r = p_.Búferes.PartidaGuardada;
     const bool leída = archivo.Abrir() && archivo.Leer(Selección, r);
     archivo.Cerrar();
@@ -147,20 +149,7 @@ void frmReanudar::lstLista_Click() {
     if (!leída) return;
     const PartidaLeída g = LeerNúmeros(r);
     // Only a sound record goes into the game.
-    if (!fDañada) {
-        t.NúmPalabra = static_cast<std::int16_t>(g.NúmPalabra);
-        t.Modo = static_cast<std::int16_t>(g.Modo);
-        t.Alter = static_cast<std::int16_t>(g.Alter);
-        t.Tiempo = static_cast<std::int16_t>(g.Tiempo);
-        t.puntos = static_cast<std::int16_t>(g.puntos);
-        t.plenos = static_cast<std::int16_t>(g.plenos);
-        t.comodines = static_cast<std::int16_t>(g.comodines);
-        t.Nombre = Texto(r.Nombre);
-        t.Fecha = Texto(r.Fecha);
-        t.Contraseña = SinBlancos(Texto(r.Contraseña));
-        p_.frmCastellano.Aleator = PosiciónGuardada(g.Aleator);
-        p_.frmInglés.Alea = PosiciónGuardada(g.Alea);
-    }
+    if (!fDañada) t.TomarPartidaGuardada(g, r);
     Label1.Caption = SinBlancos(Texto(r.Nombre));
     Label2.Caption = SinBlancos(Texto(r.Fecha));
     Label3.Caption = QString::number(g.NúmPalabra);
@@ -171,74 +160,38 @@ void frmReanudar::lstLista_Click() {
     if (const auto tiempo = TextoDeTiempo(g.Tiempo)) Label17.Caption = *tiempo;
 }
 
-void frmReanudar::Aviso(const QString& texto, const QString& título) {
-    servicios.dialogs.messageBox(texto, plataforma::Dialogs::OkOnly, título);
+void frmReanudar::Aviso(const char16_t* texto, const char16_t* título) {
+    servicios.dialogs.messageBox(QString::fromUtf16(texto), plataforma::Dialogs::OkOnly,
+                                 QString::fromUtf16(título));
 }
 
 void frmReanudar::cmdReanudar_Click() {
     auto& t = p_.Tiluk;
     if (Selección < 1 || Selección > último) return;  // no saved game to resume
     if (fDañada) {
-        Aviso(QStringLiteral("La partida guardada está dañada."),
-              QStringLiteral("Reanudar partida"));
+        Aviso(juego::aviso::kPartidaDañada, juego::aviso::kTítuloReanudar);
         return;
     }
     if (txtContraseña.Text.isEmpty()) {
-        Aviso(QStringLiteral("Escribe la contraseña."), QStringLiteral("Contraseña"));
+        Aviso(juego::aviso::kEscribeContraseña, juego::aviso::kTítuloContraseña);
         SetFocus(txtContraseña);
         return;
     }
     if (registros::SinBlancos(txtContraseña.Text) != t.Contraseña) {
-        Aviso(QStringLiteral("La contraseña no es correcta."), QStringLiteral("Contraseña"));
+        Aviso(juego::aviso::kContraseñaIncorrecta, juego::aviso::kTítuloContraseña);
         txtContraseña.Text.clear();
         SetFocus(txtContraseña);
         return;
     }
-    if (!registros::QuitarGuardada(p_.Búferes.PartidaGuardada, Selección, último)) {
+    if (!registros::QuitarGuardada(Selección, último)) {
         t.ErrorDeArchivo(registros::OperaciónAtrapada::ReanudarPartida);
         Unload();
         return;
     }
     --último;
     if (último == 0) t.mnuReanudar.Enabled = false;
-    switch (t.Modo) {
-        case 1:
-            t.mnuCasteInglés_Click();
-            break;
-        case 2:
-            t.mnuInglésCaste_Click();
-            break;
-        case 3:
-            t.mnuCastellano_Click();
-            break;
-        case 4:
-            t.mnuInglés_Click();
-            break;
-        case 5:
-            t.mnuCasteInglésAlter_Click();
-            break;
-        default:
-            break;
-    }
-    switch (t.Tiempo) {
-        case 1:
-            t.mnuUnMinuto_Click();
-            break;
-        case 2:
-            t.mnuDosMinutos_Click();
-            break;
-        case 3:
-            t.mnuTresMinutos_Click();
-            break;
-        case 4:
-            t.mnuCuatroMinutos_Click();
-            break;
-        case 60:
-            t.mnuIndefinido_Click();
-            break;
-        default:
-            break;
-    }
+    t.ElegirModo(t.Modo);
+    t.ElegirTiempo(t.Tiempo);
     t.NuevoReanudar();
     fReanudada = true;
     Unload();

@@ -54,7 +54,7 @@ class frmReanudar : public plataforma::Form {
     void Form_QueryUnload(std::int16_t& cancel, UnloadMode mode) override;
 
   private:
-    void Aviso(const QString& texto, const QString& título);
+    void Aviso(const char16_t* texto, const char16_t* título);
 
     Programa& p_;
     std::int16_t Selección = 1;

@@ -8,6 +8,7 @@
 #include "records/Archivos.h"
 #include "records/Campos.h"
 #include "records/Contadores.h"
+#include "records/Modos.h"
 #include "results/Diseno.h"
 #include "results/Imprimir.h"
 
@@ -56,6 +57,9 @@ void frmÚltimas::Form_Load() {
     const auto falla = [this] {
         p_.Tiluk.ErrorDeArchivo(registros::OperaciónAtrapada::CargarÚltimas);
     };
+    // The screen counts on its count file: a missing one, or one holding no number, is
+    // reported; any number is then held to the games the file holds.
+    if (!registros::LeerContador(registros::kUltPart)) return falla();
     const auto leída =
         registros::LeerCuentaViva<registros::RegÚltima>(registros::kUltPart, registros::kPart);
     if (!leída) return falla();
@@ -70,12 +74,12 @@ void frmÚltimas::Form_Load() {
         if (!archivo.Leer(Fila, R)) return falla();
         lblModo[Fila].Caption =
             registros::NombreDeModo(registros::Número(R.Modo)).value_or(QString());
-        lblPalabra[Fila].Caption = registros::Texto(R.Palabra).trimmed();
-        lblNombre[Fila].Caption = registros::Texto(R.Nombre).trimmed();
-        lblTiluks[Fila].Caption = registros::Texto(R.puntos).trimmed();
-        lblPlenos[Fila].Caption = registros::Texto(R.plenos).trimmed();
-        lblTiempo[Fila].Caption = registros::Texto(R.Tiempo).trimmed();
-        lblFecha[Fila].Caption = registros::Texto(R.Fecha).trimmed();
+        lblPalabra[Fila].Caption = registros::SinBlancos(registros::Texto(R.Palabra));
+        lblNombre[Fila].Caption = registros::SinBlancos(registros::Texto(R.Nombre));
+        lblTiluks[Fila].Caption = registros::SinBlancos(registros::Texto(R.puntos));
+        lblPlenos[Fila].Caption = registros::SinBlancos(registros::Texto(R.plenos));
+        lblTiempo[Fila].Caption = registros::SinBlancos(registros::Texto(R.Tiempo));
+        lblFecha[Fila].Caption = registros::SinBlancos(registros::Texto(R.Fecha));
     }
     archivo.Cerrar();
 }

@@ -42,6 +42,7 @@ class Control {
 
     bool Visible = true;
     bool Enabled = true;
+    bool TabStop = true;  // false: the control never takes the keyboard's focus
     int Left = 0;
     int Top = 0;
     int Width = 0;

@@ -15,6 +15,7 @@ Form::~Form() = default;
 
 void Form::Register(Control& c) {
     Controls.push_back(&c);
+    tabOrder_.push_back(&c);
 }
 
 void Form::BringToFront(Control& c) {
@@ -25,8 +26,34 @@ void Form::BringToFront(Control& c) {
 void Form::Load() {
     if (loaded_) return;
     loaded_ = true;
+    ActiveControl = nullptr;
     Design();
     Form_Load();
+    if (loaded_ && (ActiveControl == nullptr || !TakesFocus(*ActiveControl))) Tab();
+}
+
+bool Form::TakesFocus(const Control& c) {
+    switch (c.kind()) {
+        case Control::Kind::TextBox:
+        case Control::Kind::ListBox:
+        case Control::Kind::CommandButton:
+            return c.Visible && c.Enabled && c.TabStop;
+        default:
+            return false;
+    }
+}
+
+void Form::Tab(bool backwards) {
+    const auto n = static_cast<std::ptrdiff_t>(tabOrder_.size());
+    const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), ActiveControl);
+    std::ptrdiff_t i = at == tabOrder_.end() ? (backwards ? 0 : -1) : at - tabOrder_.begin();
+    for (std::ptrdiff_t step = 0; step < n; ++step) {
+        i = ((backwards ? i - 1 : i + 1) % n + n) % n;
+        if (TakesFocus(*tabOrder_[i])) {
+            SetFocus(*tabOrder_[i]);
+            return;
+        }
+    }
 }
 
 bool Form::Unload(UnloadMode mode) {
@@ -77,7 +104,13 @@ CommandButton* Form::CancelButton() const {
     return nullptr;
 }
 
-void Form::KeyPress(std::int16_t keyAscii, TextBox* focus) {
+void Form::KeyPress(std::int16_t keyAscii, Control* focusControl) {
+    auto* focusButton = dynamic_cast<CommandButton*>(focusControl);
+    if (focusButton != nullptr && TakesFocus(*focusButton) && (keyAscii == 13 || keyAscii == 32)) {
+        if (KeyPreview) Form_KeyPress(keyAscii);
+        if (keyAscii != 0 && loaded_ && focusButton->Click) focusButton->Click();
+        return;
+    }
     CommandButton* button = keyAscii == 13   ? DefaultButton()
                             : keyAscii == 27 ? CancelButton()
                                              : nullptr;
@@ -86,6 +119,7 @@ void Form::KeyPress(std::int16_t keyAscii, TextBox* focus) {
         return;
     }
     if (KeyPreview) Form_KeyPress(keyAscii);
+    auto* focus = dynamic_cast<TextBox*>(focusControl);
     if (keyAscii == 0 || focus == nullptr) return;
     if (focus->KeyPress) focus->KeyPress(keyAscii);
     if (keyAscii == 8) {

@@ -37,9 +37,12 @@ class Form {
     void Hide();
     bool IsLoaded() const { return loaded_; }
 
-    // Input from the view (or a test). A character first meets the default and cancel
-    // buttons (Enter, Esc), then the form's key preview, then the focused text box.
-    void KeyPress(std::int16_t keyAscii, TextBox* focus = nullptr);
+    // Input from the view (or a test), to the control that has the focus. Enter and Space
+    // press a focused button, once the form's key preview has seen them; otherwise Enter and
+    // Esc press the default and cancel buttons. Any other character goes to the key preview,
+    // then to a focused text box.
+    void KeyPress(std::int16_t keyAscii) { KeyPress(keyAscii, ActiveControl); }
+    void KeyPress(std::int16_t keyAscii, Control* focus);
     void KeyDown(std::int16_t keyCode, std::int16_t shift);
     // A click on the form itself, where no control catches it.
     void Click() { Form_Click(); }
@@ -52,6 +55,12 @@ class Form {
         ActiveControl = &c;
         ++FocusRequests;
     }
+    // Tab and Shift+Tab: the focus goes to the next (or previous) control that can take it,
+    // in the order the controls were made, round the end.
+    void Tab(bool backwards = false);
+    // Whether a control can take the focus now: a shown, enabled text box, list or button
+    // that is a tab stop.
+    static bool TakesFocus(const Control& c);
 
     void Register(Control& c);
     void BringToFront(Control& c);
@@ -72,8 +81,10 @@ class Form {
     plataforma::Picture Picture;  // background, drawn at the top left
     bool EndsProgramOnClose = false;
 
-    Control* ActiveControl = nullptr;  // the control the program last gave the focus to
-    int FocusRequests = 0;             // how many times it did
+    // The control that has the focus: the first that can take it when the window opens,
+    // then where the program, a click or Tab put it.
+    Control* ActiveControl = nullptr;
+    int FocusRequests = 0;  // how many times the program moved the focus
 
     std::vector<Control*> Controls;  // in z-order, back to front
     std::vector<MenuItem*> Menus;    // the menu bar
@@ -89,6 +100,7 @@ class Form {
     virtual void Form_Unload() {}
 
   private:
+    std::vector<Control*> tabOrder_;  // in the order the controls were made
     bool loaded_ = false;
 };
 

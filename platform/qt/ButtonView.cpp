@@ -1,5 +1,7 @@
 #include "platform/qt/ButtonView.h"
 
+#include <QPainter>
+
 #include "platform/qt/Conversions.h"
 
 namespace plataforma {
@@ -24,8 +26,22 @@ void ButtonView::sync() {
         setDefault(button_.Default);
         applied_.isDefault = button_.Default;
     }
+    if (first || button_.TabStop != applied_.tabStop) {
+        setFocusPolicy(button_.TabStop ? Qt::StrongFocus : Qt::NoFocus);
+        applied_.tabStop = button_.TabStop;
+    }
     syncColors(*this, QPalette::ButtonText, QPalette::Button);
     syncCommon(*this, PixelRect(button_.Left, button_.Top, button_.Width, button_.Height));
+}
+
+void ButtonView::paintEvent(QPaintEvent* e) {
+    QPushButton::paintEvent(e);
+    if (!hasFocus()) return;
+    // The focus mark: a dotted frame in the caption's colour, two pixels thick, clear on the
+    // green buttons.
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), 2, Qt::DotLine));
+    painter.drawRect(rect().adjusted(4, 4, -4, -4));
 }
 
 }  // namespace plataforma

@@ -5,6 +5,7 @@
 #include "platform/model/Form.h"
 #include "platform/qt/Conversions.h"
 #include "platform/qt/Delivery.h"
+#include "platform/qt/DisabledText.h"
 
 namespace plataforma {
 
@@ -13,7 +14,7 @@ void ControlView::syncColors(QWidget& w, QPalette::ColorRole text, QPalette::Col
     if (applied_.colored && c.ForeColor == applied_.fore && c.BackColor == applied_.back) return;
     QPalette p = w.palette();
     p.setColor(text, ToQColor(c.ForeColor));
-    p.setColor(QPalette::Disabled, text, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Disabled, text, DisabledText(ToQColor(c.BackColor)));
     p.setColor(background, ToQColor(c.BackColor));
     w.setPalette(p);
     applied_.colored = true;
@@ -21,41 +22,45 @@ void ControlView::syncColors(QWidget& w, QPalette::ColorRole text, QPalette::Col
     applied_.back = c.BackColor;
 }
 
+namespace {
+
+// Runs `apply` and records `value` as applied when it differs from what was applied last, or
+// on the first copy.
+template <class T, class Apply>
+void applyChanged(bool first, const T& value, T& applied, Apply apply) {
+    if (!first && value == applied) return;
+    apply();
+    applied = value;
+}
+
+}  // namespace
+
 void ControlView::syncCommon(QWidget& w, const QRect& geometry) {
     const Control& c = control_;
     const bool first = applied_.first;
     applied_.first = false;
-    if (first || geometry != applied_.geometry) {
-        w.setGeometry(geometry);
-        applied_.geometry = geometry;
-    }
-    if (first || c.Enabled != applied_.enabled) {
-        w.setEnabled(c.Enabled);
-        if (c.kind() != Control::Kind::Shape && c.kind() != Control::Kind::Line) {
-            w.setAttribute(Qt::WA_TransparentForMouseEvents, !c.Enabled);
-        }
-        applied_.enabled = c.Enabled;
-    }
-    if (first || c.ToolTipText != applied_.toolTip) {
-        w.setToolTip(c.ToolTipText);
-        applied_.toolTip = c.ToolTipText;
-    }
-    if (first || c.MousePointer != applied_.pointer) {
-        if (c.MousePointer == Control::Pointer::Hand) {
-            w.setCursor(Qt::PointingHandCursor);
-        } else {
-            w.unsetCursor();
-        }
-        applied_.pointer = c.MousePointer;
-    }
-    if (first || c.Font != applied_.font) {
-        w.setFont(ToQFont(c.Font));
-        applied_.font = c.Font;
-    }
+    applyChanged(first, geometry, applied_.geometry, [&] { w.setGeometry(geometry); });
+    applyChanged(first, c.Enabled, applied_.enabled, [&] { applyEnabled(w); });
+    applyChanged(first, c.ToolTipText, applied_.toolTip, [&] { w.setToolTip(c.ToolTipText); });
+    applyChanged(first, c.MousePointer, applied_.pointer, [&] { applyPointer(w); });
+    applyChanged(first, c.Font, applied_.font, [&] { w.setFont(ToQFont(c.Font)); });
     // Last, so that a control never shows for a moment with its old looks.
-    if (first || c.Visible != applied_.visible) {
-        w.setVisible(c.Visible);
-        applied_.visible = c.Visible;
+    applyChanged(first, c.Visible, applied_.visible, [&] { w.setVisible(c.Visible); });
+}
+
+void ControlView::applyEnabled(QWidget& w) const {
+    const Control& c = control_;
+    w.setEnabled(c.Enabled);
+    if (c.kind() != Control::Kind::Shape && c.kind() != Control::Kind::Line) {
+        w.setAttribute(Qt::WA_TransparentForMouseEvents, !c.Enabled);
+    }
+}
+
+void ControlView::applyPointer(QWidget& w) const {
+    if (control_.MousePointer == Control::Pointer::Hand) {
+        w.setCursor(Qt::PointingHandCursor);
+    } else {
+        w.unsetCursor();
     }
 }
 

@@ -39,6 +39,10 @@ class ControlView {
     Delivery& delivery_;
 
   private:
+    // The steps of syncCommon that take more than one call.
+    void applyEnabled(QWidget& w) const;
+    void applyPointer(QWidget& w) const;
+
     struct Applied {
         bool first = true;
         QRect geometry;

@@ -169,6 +169,13 @@ void FormView::restack() {
     order_ = form_.Controls;
 }
 
+Control* FormView::focusedControl() const {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || !isAncestorOf(focus)) return nullptr;
+    auto* view = dynamic_cast<ControlView*>(focus);
+    return view != nullptr ? &view->control() : nullptr;
+}
+
 TextBoxView* FormView::focusedBox() const {
     QWidget* focus = QApplication::focusWidget();
     if (focus == nullptr || !isAncestorOf(focus)) return nullptr;
@@ -177,14 +184,16 @@ TextBoxView* FormView::focusedBox() const {
 
 bool FormView::deliverKey(const QKeyEvent& e) {
     const int key = e.key();
-    // Tab moves the focus, as the toolkit does.
-    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
-        !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        return false;
-    }
     Form& form = form_;
     Delivery& d = delivery_;
     if (!form.IsLoaded()) return true;
+    // Tab moves the focus in the model's order; the window follows it.
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
+        !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        form.Tab(key == Qt::Key_Backtab || (e.modifiers() & Qt::ShiftModifier));
+        d.delivered();
+        return true;
+    }
     if (e.matches(QKeySequence::Paste) && focusedBox() != nullptr) {
         deliverPaste();
         return true;
@@ -196,8 +205,7 @@ bool FormView::deliverKey(const QKeyEvent& e) {
         return true;
     }
     if (code >= 0) {
-        TextBoxView* box = focusedBox();
-        form.KeyPress(static_cast<std::int16_t>(code), box != nullptr ? &box->box() : nullptr);
+        form.KeyPress(static_cast<std::int16_t>(code), focusedControl());
         d.delivered();
         return true;
     }
@@ -244,8 +252,7 @@ void FormView::deliverCommittedText(const QString& text) {
         const int code = CodigoAnsi(c);
         if (code < 0 && RefusedInBox(QString(c), focusedBox())) form.servicios.dialogs.beep();
         if (code < 0x20 || !form.IsLoaded()) continue;
-        TextBoxView* box = focusedBox();
-        form.KeyPress(static_cast<std::int16_t>(code), box != nullptr ? &box->box() : nullptr);
+        form.KeyPress(static_cast<std::int16_t>(code), focusedControl());
     }
     d.delivered();
 }
@@ -258,6 +265,11 @@ bool FormView::eventFilter(QObject* watched, QEvent* e) {
     switch (e->type()) {
         case QEvent::KeyPress:
             return deliverKey(*static_cast<QKeyEvent*>(e));
+        case QEvent::FocusIn:
+            // A click put the focus there: the model knows where Enter and Space go.
+            if (auto* view = dynamic_cast<ControlView*>(watched))
+                form_.ActiveControl = &view->control();
+            break;
         case QEvent::ShortcutOverride:
             // A text box gives way to the menu shortcuts (Ctrl+C is a menu entry here).
             if (dynamic_cast<TextBoxView*>(watched) != nullptr) {

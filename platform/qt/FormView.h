@@ -46,6 +46,7 @@ class FormView : public QDialog {
     void deliverCommittedText(const QString& text);
     void deliverPaste();
     TextBoxView* focusedBox() const;
+    Control* focusedControl() const;
     QPoint fixedPlace() const;
     void restack();
 

@@ -3,16 +3,10 @@
 #include <QMouseEvent>
 
 #include "platform/qt/Conversions.h"
+#include "platform/qt/DisabledText.h"
 #include "platform/qt/TextFit.h"
 
 namespace plataforma {
-
-namespace {
-
-// The greyed text of a disabled label.
-constexpr Color kGrisInactivo = 0x808080;
-
-}  // namespace
 
 LabelView::LabelView(Label& label, Delivery& delivery, QWidget* parent)
     : QLabel(parent), ControlView(label, delivery), label_(label) {
@@ -45,7 +39,8 @@ void LabelView::sync() {
         label_.BackColor != applied_.back) {
         QPalette p = palette();
         p.setColor(QPalette::WindowText, ToQColor(label_.ForeColor));
-        p.setColor(QPalette::Disabled, QPalette::WindowText, ToQColor(kGrisInactivo));
+        p.setColor(QPalette::Disabled, QPalette::WindowText,
+                   DisabledText(ToQColor(label_.BackColor)));
         p.setColor(QPalette::Window, ToQColor(label_.BackColor));
         setPalette(p);
         setAutoFillBackground(!label_.Transparent);

@@ -1,8 +1,11 @@
 #include "platform/qt/ListBoxView.h"
 
+#include <QStyle>
+
 #include "platform/model/Form.h"
 #include "platform/qt/Conversions.h"
 #include "platform/qt/Delivery.h"
+#include "platform/qt/TextFit.h"
 
 namespace plataforma {
 
@@ -25,6 +28,37 @@ void ListBoxView::chosen(int row) {
     d.delivered();
 }
 
+// The toolkit selects the row under the mouse after the model has heard of it, and the model
+// may have chosen another (the heading of the saved games cannot stay chosen): the list shows
+// the model's choice once the mouse is done.
+void ListBoxView::mousePressEvent(QMouseEvent* e) {
+    QListWidget::mousePressEvent(e);
+    showChosen();
+}
+
+void ListBoxView::mouseMoveEvent(QMouseEvent* e) {
+    QListWidget::mouseMoveEvent(e);
+    showChosen();
+}
+
+void ListBoxView::mouseReleaseEvent(QMouseEvent* e) {
+    QListWidget::mouseReleaseEvent(e);
+    showChosen();
+}
+
+void ListBoxView::showChosen() {
+    const int row = list_.ListIndex;
+    const QList<QListWidgetItem*> selected = selectedItems();
+    const bool shown =
+        row < 0 ? selected.isEmpty()
+                : currentRow() == row && selected.size() == 1 && selected.front() == item(row);
+    if (shown) return;
+    syncing_ = true;
+    setCurrentRow(row);
+    if (row < 0) clearSelection();
+    syncing_ = false;
+}
+
 void ListBoxView::sync() {
     const bool first = applied_.first;
     applied_.first = false;
@@ -43,6 +77,29 @@ void ListBoxView::sync() {
     syncing_ = false;
     syncColors(*this, QPalette::Text, QPalette::Base);
     syncCommon(*this, PixelRect(list_.Left, list_.Top, list_.Width, list_.Height));
+    syncFit();
+}
+
+int ListBoxView::rowRoom() const {
+    // As a row lays out its text: a margin on each side, inside the frame and the scroll bar.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return contentsRect().width() - scrollBar - 2 * margin;
+}
+
+void ListBoxView::syncFit() {
+    if (!fit_.first && fit_.items == list_.Items && fit_.size == size() && fit_.font == list_.Font)
+        return;
+    fit_.first = false;
+    fit_.items = list_.Items;
+    fit_.size = size();
+    fit_.font = list_.Font;
+    const QFont font = ToQFont(list_.Font);
+    const int room = rowRoom();
+    for (int row = 0; row < count(); ++row) {
+        QListWidgetItem* it = item(row);
+        it->setFont(FittedLineFont(font, it->text(), room));
+    }
 }
 
 }  // namespace plataforma

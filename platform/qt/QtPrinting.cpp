@@ -20,6 +20,8 @@ QPrinter& QtPrinting::printer() {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
         printer_->setResolution(300);
+        // The windows that print (the diploma, the last games) are wider than high.
+        printer_->setPageOrientation(QPageLayout::Landscape);
     }
     return *printer_;
 }
@@ -50,8 +52,11 @@ bool QtPrinting::printForm(Form& form) {
     const QRect page = p.pageLayout().paintRectPixels(p.resolution());
     const QSize size = client.size();
     if (size.isEmpty() || page.isEmpty()) return false;
+    // As large as the page allows, in its proportions, in the middle of the page.
     const double scale = std::min(static_cast<double>(page.width()) / size.width(),
                                   static_cast<double>(page.height()) / size.height());
+    painter.translate((page.width() - scale * size.width()) / 2,
+                      (page.height() - scale * size.height()) / 2);
     painter.scale(scale, scale);
     client.render(&painter, QPoint(), QRegion(),
                   QWidget::DrawWindowBackground | QWidget::DrawChildren);

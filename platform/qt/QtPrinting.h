@@ -10,8 +10,9 @@ namespace plataforma {
 class QtDisplay;
 
 // The printer dialog, and printing a window's client area as it shows on the screen,
-// scaled to fit the page, at 300 dpi. Failures print nothing and say nothing; the
-// caller learns of them from printForm.
+// scaled to fill the page in its proportions and centred on it, at 300 dpi, on a landscape
+// page unless the player picks another. Failures print nothing and say nothing; the caller
+// learns of them from printForm.
 class QtPrinting : public Printing {
   public:
     explicit QtPrinting(QtDisplay& display);

@@ -1,9 +1,12 @@
 #include "platform/qt/TextBoxView.h"
 
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 #include "platform/qt/Conversions.h"
+#include "platform/qt/TextFit.h"
 
 namespace plataforma {
 
@@ -51,6 +54,27 @@ void TextBoxView::sync() {
     }
     syncColors(*this, QPalette::Text, QPalette::Base);
     syncCommon(*this, PixelRect(box_.Left, box_.Top, box_.Width, box_.Height));
+    syncFit();
+}
+
+int TextBoxView::textRoom() const {
+    // As the line lays out its text: the style's contents, less the text margins and the
+    // line's own two pixels on each side.
+    constexpr int kLineMargin = 2;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    return contents.marginsRemoved(textMargins()).width() - 2 * kLineMargin;
+}
+
+void TextBoxView::syncFit() {
+    const QString s = shown();
+    if (!fit_.first && fit_.shown == s && fit_.size == size() && fit_.font == box_.Font) return;
+    fit_.first = false;
+    fit_.shown = s;
+    fit_.size = size();
+    fit_.font = box_.Font;
+    setFont(FittedLineFont(ToQFont(box_.Font), s, textRoom()));
 }
 
 void TextBoxView::mouseReleaseEvent(QMouseEvent* e) {

@@ -24,6 +24,9 @@ class TextBoxView : public QLineEdit, public ControlView {
   private:
     QString shown() const;
     void showModelText();
+    void syncFit();
+    // The width the line has for its text, inside its frame and margins.
+    int textRoom() const;
 
     TextBox& box_;
     struct Applied {
@@ -32,6 +35,12 @@ class TextBoxView : public QLineEdit, public ControlView {
         bool locked = false;
         Alignment alignment = Alignment::Left;
     } applied_;
+    struct Fit {
+        bool first = true;
+        QString shown;
+        QSize size;
+        Font font;
+    } fit_;
 };
 
 }  // namespace plataforma

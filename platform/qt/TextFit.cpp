@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QRect>
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace plataforma {
@@ -11,6 +12,23 @@ namespace {
 
 constexpr int kNarrowest = 80;  // per cent of the font's own width
 constexpr int kStep = 2;
+
+// The first font, narrower and then smaller, with which the text fits; the font as it is
+// when none does.
+QFont Fitted(const QFont& font, const std::function<bool(const QFont&)>& fits) {
+    if (fits(font)) return font;
+    QFont fitted = font;
+    for (int stretch = 100 - kStep; stretch >= kNarrowest; stretch -= kStep) {
+        fitted.setStretch(stretch);
+        if (fits(fitted)) return fitted;
+    }
+    const int size = font.pixelSize();
+    for (int smaller = size - 1; smaller > 0 && 2 * smaller >= size; --smaller) {
+        fitted.setPixelSize(smaller);
+        if (fits(fitted)) return fitted;
+    }
+    return font;
+}
 
 }  // namespace
 
@@ -33,14 +51,17 @@ bool TextFits(const QFont& font, const QString& text, const QSize& box) {
     return (lines - 1) * m.lineSpacing() + m.ascent() + descent <= box.height();
 }
 
+bool LineFits(const QFont& font, const QString& text, int width) {
+    if (text.isEmpty()) return true;
+    return QFontMetrics(font).horizontalAdvance(text) + 1 <= width;
+}
+
 QFont FittedFont(const QFont& font, const QString& text, const QSize& box) {
-    if (TextFits(font, text, box)) return font;
-    QFont narrower = font;
-    for (int stretch = 100 - kStep; stretch >= kNarrowest; stretch -= kStep) {
-        narrower.setStretch(stretch);
-        if (TextFits(narrower, text, box)) return narrower;
-    }
-    return font;  // no narrower font helps: the text is too tall for its label
+    return Fitted(font, [&](const QFont& f) { return TextFits(f, text, box); });
+}
+
+QFont FittedLineFont(const QFont& font, const QString& text, int width) {
+    return Fitted(font, [&](const QFont& f) { return LineFits(f, text, width); });
 }
 
 }  // namespace plataforma

@@ -22,9 +22,7 @@ bool IsTune(const QString& file) {
 SdlSound::SdlSound() {
     // SDL must leave SIGINT and SIGTERM alone, or Ctrl+C stops working.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // Finding and opening the device can take a while (sound servers, device lists): it
-    // happens beside the start-up of the windows, and the first command waits for it.
-    opening_ = std::thread([this] { openDevice(); });
+    openDevice();
 }
 
 void SdlSound::openDevice() {
@@ -32,7 +30,9 @@ void SdlSound::openDevice() {
     initialised_ = true;
     // Without a device the subsystem stays up until the end: taking it down waits for its
     // device watcher, a tenth of a second of start-up for nothing.
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return;
+    // Chunks of 2048 frames: the mixer's thread wakes 21 times a second rather than 43, and
+    // a sound starts within 46 ms.
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) return;
     // Set outright: Debian's build reads SDL_SOUNDFONTS only with SDL_FORCE_SOUNDFONTS=1.
     // Without any soundfont the tunes stay silent and the rest plays.
     const QByteArray font = QFile::encodeName(FindSoundFont(SoundFontCandidates()));
@@ -40,12 +40,7 @@ void SdlSound::openDevice() {
     open_ = true;
 }
 
-void SdlSound::ready() {
-    if (opening_.joinable()) opening_.join();
-}
-
 bool SdlSound::audible() {
-    ready();
     return open_;
 }
 
@@ -54,7 +49,6 @@ SdlSound::~SdlSound() {
 }
 
 void SdlSound::stop() {
-    ready();
     if (!open_) return;
     Mix_HaltChannel(-1);
     for (auto& [control, e] : entries_) {
@@ -75,7 +69,6 @@ void SdlSound::shutdown() {
 }
 
 void SdlSound::command(MMControl& control, const QString& command) {
-    ready();
     if (!open_) return;
     Entry& e = entries_[&control];
     if (command.compare(QLatin1String("Open"), Qt::CaseInsensitive) == 0) {
@@ -171,7 +164,6 @@ void SdlSound::close(Entry& e) {
 }
 
 bool SdlSound::playing(const MMControl& control) {
-    ready();
     auto it = entries_.find(&control);
     if (it == entries_.end() || !open_) return false;
     const Entry& e = it->second;

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <memory>
-#include <thread>
 #include <unordered_map>
 
 #include "platform/sdl/MidiMusic.h"
@@ -20,6 +19,8 @@ namespace plataforma {
 // file, everything goes on in silence.
 class SdlSound : public Sound {
   public:
+    // Opens the audio device. Finding it can take a while, or hang in a sound server: the
+    // program opens it on a side thread, away from its windows.
     SdlSound();
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
@@ -46,15 +47,12 @@ class SdlSound : public Sound {
         bool rewound = true;
     };
     void openDevice();
-    // Waits until the device has been opened (or found missing).
-    void ready();
     void open(MMControl& control, Entry& e);
     void play(Entry& e);
     void pause(Entry& e);
     void rewind(Entry& e);
     void close(Entry& e);
 
-    std::thread opening_;
     bool initialised_ = false;
     bool open_ = false;
     int channels_ = 0;

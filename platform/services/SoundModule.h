@@ -10,8 +10,8 @@ class Sound;
 }
 
 extern "C" {
-// A new sound service for the sounds and tunes in the program's folder; it opens the audio
-// device on a thread of its own.
+// A new sound service for the sounds and tunes in the program's folder, with the audio device
+// open. Opening it can take long or hang in a sound server: never call it on the game's thread.
 plataforma::Sound* tiluk_sonido_abrir(const QString& programFolder);
 // Stops every sound and closes the device; later commands are silent.
 void tiluk_sonido_parar(plataforma::Sound* sound);

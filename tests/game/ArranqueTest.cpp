@@ -50,12 +50,17 @@ TEST_F(ArranqueTest, ResumeIsOfferedOnlyWhenGamesAreSaved) {
         {"cero", registros::FormaContador(0), 0},
         {"tres", registros::FormaContador(3), 3},
         {"desnudo", QByteArray("2"), 2},
-        {"falta", std::nullopt, 0},
-        {"vacío", QByteArray(""), 0},
-        {"basura", QByteArray("\xff\xfe garbage"), 0},
-        {"blancos", QByteArray("   \r\n"), 0},
+        {"menos", registros::FormaContador(1), 1},
+        {"más", registros::FormaContador(4), 3},
+        {"falta", std::nullopt, 3},
+        {"vacío", QByteArray(""), 3},
+        {"basura", QByteArray("\xff\xfe garbage"), 3},
+        {"blancos", QByteArray("   \r\n"), 3},
+        {"negativo", QByteArray("-1"), 3},
+        {"enorme", QByteArray("99999"), 3},
     };
-    // Three saved games in their file: the count is believed up to the games it holds.
+    // Three saved games in their file: the count is believed when it is a number up to the
+    // games the file holds; otherwise the games the file holds are counted.
     escribir(QStringLiteral("Guardar.rnd"), QByteArray(3 * 65, ' '));
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -101,21 +106,75 @@ TEST_F(ArranqueTest, TheMainWindowKeepsItsLayout) {
     EXPECT_EQ(t.picFondo[5].Height, 5400);
 }
 
+// No label runs past the window's edges: the clock, the name and the keyboard's panel end at
+// its right edge, with their borders and centred texts whole.
+TEST_F(ArranqueTest, EveryLabelOfTheMainWindowStandsInsideIt) {
+    instalar();
+    iniciar();
+    const auto& t = p->Tiluk;
+    int medidas = 0;
+    for (const plataforma::Control* c : t.Controls) {
+        if (c->kind() != plataforma::Control::Kind::Label) continue;
+        SCOPED_TRACE(c->Name.toStdString() + std::to_string(c->Index));
+        EXPECT_GE(c->Left, 0);
+        EXPECT_GE(c->Top, 0);
+        EXPECT_LE(c->Left + c->Width, t.ClientWidth);
+        EXPECT_LE(c->Top + c->Height, t.ClientHeight);
+        ++medidas;
+    }
+    EXPECT_GT(medidas, 70);
+    EXPECT_EQ(t.lblNombre.Left + t.lblNombre.Width, t.ClientWidth);
+    EXPECT_EQ(t.lblTiempo.Left + t.lblTiempo.Width, t.ClientWidth);
+}
+
+// Every menu and entry in its order, with its caption and shortcut; a separator between
+// every two entries.
 TEST_F(ArranqueTest, TheMenusCarryTheirCaptionsShortcutsAndSeparators) {
     instalar();
     iniciar();
-    QStringList barra;
+    QStringList vistos;
     for (const plataforma::MenuItem* m : p->Tiluk.Menus) {
-        barra << m->Caption;
+        vistos << m->Caption;
         for (std::size_t i = 0; i < m->Items.size(); ++i) {
-            EXPECT_EQ(m->Items[i]->IsSeparator(), i % 2 == 1) << m->Items[i]->Name.toStdString();
+            const plataforma::MenuItem* e = m->Items[i];
+            EXPECT_EQ(e->IsSeparator(), i % 2 == 1) << e->Name.toStdString();
+            if (!e->IsSeparator())
+                vistos << QStringLiteral("  %1 [%2]").arg(e->Caption, e->Shortcut);
         }
     }
-    EXPECT_EQ(barra, (QStringList{"&Juego", "&Modos", "&Tiempo", "&Cuadros de honor", "&Ayuda"}));
-    EXPECT_EQ(p->Tiluk.mnuSalir.Shortcut, QStringLiteral("Ctrl+S"));
-    EXPECT_EQ(p->Tiluk.mnuCasteInglésAlter.Caption,
-              QStringLiteral("Castellano o inglés (una de cada). 3 niveles"));
-    EXPECT_EQ(p->Tiluk.mnuIndefinido.Shortcut, QStringLiteral("F5"));
+    // clang-format off
+    const QStringList menús = {
+        "&Juego",
+        "  Nuevo [Ctrl+N]",
+        "  Reanudar partida [Ctrl+R]",
+        "  Guardar partida [Ctrl+G]",
+        "  Últimas partidas [Ctrl+U]",
+        "  Sonido [Ctrl+D]",
+        "  Salir [Ctrl+S]",
+        "&Modos",
+        "  Castellano e inglés (15 y 15). 6 niveles [Ctrl+E]",
+        "  Inglés y castellano (15 y 15). 6 niveles [Ctrl+Y]",
+        "  Castellano (las 30). 3 niveles [Ctrl+C]",
+        "  Inglés (las 30). 3 niveles [Ctrl+I]",
+        "  Castellano o inglés (una de cada). 3 niveles [Ctrl+O]",
+        "&Tiempo",
+        "  Indefinido [F5]",
+        "  1 minuto [F1]",
+        "  2 minutos [F2]",
+        "  3 minutos [F3]",
+        "  4 minutos [F4]",
+        "&Cuadros de honor",
+        "  Castellano e inglés []",
+        "  Inglés y castellano []",
+        "  Castellano []",
+        "  Inglés []",
+        "  Castellano o inglés []",
+        "&Ayuda",
+        "  Normas del juego []",
+        "  Acerca de... []",
+    };
+    // clang-format on
+    EXPECT_EQ(vistos, menús);
 }
 
 TEST_F(ArranqueTest, SalirAndTheCloseBoxEndTheProgramAtOnce) {

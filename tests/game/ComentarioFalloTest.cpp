@@ -66,6 +66,8 @@ TEST_F(ComentarioFalloTest, TheAnguishTableNamesTheWildcardsAndTheFalls) {
         {0, 0, 2, true, "¡VOSOTROS A LO VUESTRO!"},
         {0, 0, 14, false, "¡VAMOS, QUE ES FÁCIL, LUIS!"},
         {0, 0, 16, true, "VOSOTROS MISMOS."},
+        {0, 0, 10, false, "¡ESTATE AL LORO!"},
+        {0, 0, 10, true, "¡ESTAD AL LORO!"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.línea);
@@ -86,8 +88,8 @@ TEST_F(ComentarioFalloTest, TheFallRemarkGoesByWordThenWastedWildcardsThenTheTab
         const char* línea;
     } casos[] = {
         {1, 5, 1, false, "ASÍ QUE EXPERIMENTANDO, ¿EH?"},
-        {2, 0, 1, false, "CON QUE DE CACHONDEO, ¿EH?"},
-        {4, 3, 1, true, "CON QUE DE CACHONDEO, ¿EH?"},
+        {2, 0, 1, false, "CONQUE DE CACHONDEO, ¿EH?"},
+        {4, 3, 1, true, "CONQUE DE CACHONDEO, ¿EH?"},
         {28, 0, 1, false, "ES UNA PENA, CON SÓLO TRES PALABRAS..."},
         {29, 9, 1, false, "¡DOS PALABRAS, DOS PALABRAS, DOS PALABRAS...!"},
         {30, 0, 1, false, "¡CON LA MIEL EN LOS LABIOS! BUENO, OTRA VEZ SERÁ."},
@@ -112,6 +114,66 @@ TEST_F(ComentarioFalloTest, TheFallRemarkGoesByWordThenWastedWildcardsThenTheTab
     for (int i = 1; i <= 15; ++i) {
         EXPECT_FALSE(t().ComentCaída[i].isEmpty());
         EXPECT_FALSE(t().ComentCaída[i].contains(u'{'));
+    }
+}
+
+// Both tables word for word, in both twins, for Luis at word 12 with no wildcard and no fall.
+TEST_F(ComentarioFalloTest, TheTablesSayEachLineWordForWord) {
+    const struct {
+        int entrada;
+        const char* uno;
+        const char* varios;  // nullptr: the same as for one
+    } angustias[] = {
+        {1, "¡A MÍ NO ME MIRES!", "¡A MÍ NO ME MIRÉIS!"},
+        {2, "¡TÚ A LO TUYO!", "¡VOSOTROS A LO VUESTRO!"},
+        {3, "¡OH, NO TIENES COMODINES!", "¡OH, NO TENÉIS COMODINES!"},
+        {4, "¡QUE ME CAIGO!", nullptr},
+        {5, "¡QUE ME LA PEGOOOOOO...!", nullptr},
+        {6, "¡ESPABILA!", "¡ESPABILAD!"},
+        {7, "¡SOCORRO!", nullptr},
+        {8, "¡OH, NO TIENES COMODINES!", "¡OH, NO TENÉIS COMODINES!"},
+        {9, "¡ESPABILA!", "¡ESPABILAD!"},
+        {11, "¡CONCÉNTRATE!", "¡CONCENTRAOS!"},
+        {12, "¡NO TE DESANIMES!", "¡NO OS DESANIMÉIS!"},
+        {13, "¡HAY QUE CONSEGUIRLO, LUIS!", nullptr},
+        {14, "¡VAMOS, QUE ES FÁCIL, LUIS!", nullptr},
+        {15, "¡NO TE DIGO NADA...!", "¡NO OS DIGO NADA...!"},
+        {16, "TÚ MISMO.", "VOSOTROS MISMOS."},
+    };
+    const struct {
+        int entrada;
+        const char* uno;
+        const char* varios;
+    } caídas[] = {
+        {1, "JUEGA OTRA PARTIDA, ANDA.", "JUGAD OTRA PARTIDA, ANDAD."},
+        {2, "¡VAYA LECHE QUE ME HE PEGADO!", nullptr},
+        {3, "INTÉNTALO DE NUEVO, SI QUIERES.", "INTENTADLO DE NUEVO, SI QUERÉIS."},
+        {4, "¡MIRA QUE TE HE AVISADO!", "¡MIRAD QUE OS HE AVISADO!"},
+        {5, "¡CLARO, AL QUEDARTE SIN COMODINES...!", "¡CLARO, AL QUEDAROS SIN COMODINES...!"},
+        {6, "VAYA PORVENIR EL DE UNO.", nullptr},
+        {8, "QUÉ LE VAMOS A HACER, ¡SI ES QUE NO ES TAN FÁCIL!", nullptr},
+        {9, "¡AY, MÍSERO DE MÍ, Y AY INFELICE!", nullptr},
+        {10, "¡CLARO, AL QUEDARTE SIN COMODINES...!", "¡CLARO, AL QUEDAROS SIN COMODINES...!"},
+        {11, "NO ME MIRES Y JUEGA OTRA PARTIDA.", "NO ME MIRÉIS Y JUGAD OTRA PARTIDA."},
+        {12, "¡AY, NUNCA ME ACOSTUMBRARÉ A ESTO!", nullptr},
+        {14, "¡SI AL MENOS HUBIERA UN COLCHÓN!", nullptr},
+        {15, "BUENO, LO QUE NO TE MATA TE HACE MÁS FUERTE, DICEN...", nullptr},
+    };
+    for (bool plural : {false, true}) {
+        ponerEstado(12, 0);
+        t().plural = plural;
+        angustia(1);
+        for (const auto& c : angustias) {
+            SCOPED_TRACE(testing::Message() << "anguish " << c.entrada << " plural " << plural);
+            const char* línea = plural && c.varios != nullptr ? c.varios : c.uno;
+            EXPECT_EQ(t().ComentAngus[c.entrada], QString::fromUtf8(línea));
+        }
+        caída(1, plural);
+        for (const auto& c : caídas) {
+            SCOPED_TRACE(testing::Message() << "fall " << c.entrada << " plural " << plural);
+            const char* línea = plural && c.varios != nullptr ? c.varios : c.uno;
+            EXPECT_EQ(t().ComentCaída[c.entrada], QString::fromUtf8(línea));
+        }
     }
 }
 
@@ -145,7 +207,8 @@ TEST_F(ComentarioFalloTest, TheSixthFailureShowsTheCryInItsLabel) {
     EXPECT_EQ(t().picTiluk.ToolTipText, QStringLiteral("¡SOCORRO!"));
 }
 
-TEST_F(ComentarioFalloTest, TheCommentLabelsUseTheirBoldTextSizes) {
+// Tiluk's three kinds of line stand on white labels of their own, not on the sky.
+TEST_F(ComentarioFalloTest, TheCommentLabelsAreWhiteWithTheirBoldTextSizes) {
     // The longest cry, with a name of fourteen letters, takes three lines of the 9.75-point
     // text: the label holds no more.
     const struct {
@@ -156,6 +219,9 @@ TEST_F(ComentarioFalloTest, TheCommentLabelsUseTheirBoldTextSizes) {
         SCOPED_TRACE(c.etiqueta.Name.toStdString());
         EXPECT_EQ(c.etiqueta.Font.Size, c.tamaño);
         EXPECT_TRUE(c.etiqueta.Font.Bold);
+        EXPECT_FALSE(c.etiqueta.Transparent);
+        EXPECT_EQ(c.etiqueta.BackColor, plataforma::colores::Blanco);
+        EXPECT_FALSE(c.etiqueta.Visible) << "no empty white box before he speaks";
     }
 }
 

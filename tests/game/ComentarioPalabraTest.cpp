@@ -1,13 +1,11 @@
 #include <set>
 
-#include "game/Frases.h"
 #include "tests/game/Partida.h"
 
 namespace {
 
 using plataforma::DrawPurpose;
 using prueba::Partida;
-namespace palabra = juego::palabra;
 
 QString Texto(const char16_t* t) {
     return QString::fromUtf16(t);
@@ -54,7 +52,7 @@ TEST_F(ComentarioPalabraTest, TheGreetingComesFirstThenFixedLinesThenRunsThenHin
     EXPECT_EQ(decir(3),
               QStringLiteral("¡MUY BIEN, ANA, TRES PALABRAS, TRES PLENOS Y COMODÍN EXTRA!"));
     t().plenos = 2;
-    EXPECT_EQ(decir(3), Texto(palabra::kPistaEñe));
+    EXPECT_EQ(decir(3), Texto(u"ESTA PALABRA TIENE UNA LETRA MUY ESPECIAL."));
     EXPECT_EQ(decir(13), QStringLiteral("BUENO, A VER ÉSTA DE 4 LETRAS, ANA."));
     EXPECT_EQ(deTabla(13), t().picTiluk.ToolTipText);
 }
@@ -112,27 +110,27 @@ TEST_F(ComentarioPalabraTest, EachHintNeedsItsLetterAndADrawInsideItsRange) {
         int alea;
         const char16_t* pista;  // null: the table answers
     } casos[] = {
-        {"NIÑA", 1, 7, palabra::kPistaEñe},
+        {"NIÑA", 1, 7, u"ESTA PALABRA TIENE UNA LETRA MUY ESPECIAL."},
         {"NIÑA", 1, 8, nullptr},
         {"ÑAPA", 1, 1, nullptr},  // never the first letter
-        {"TAZA", 1, 7, palabra::kPistaZeta},
+        {"TAZA", 1, 7, u"EN ÉSTA HAY UNA LETRA QUE SIEMPRE VA LA ÚLTIMA."},
         {"TAZA", 1, 8, nullptr},
         {"NARIZ", 1, 1, nullptr},  // never the last letter
-        {"BOWL", 1, 7, palabra::kPistaUveDoble},
+        {"BOWL", 1, 7, u"ESTA PALABRA TIENE UNA LETRA MUY CORRIENTE EN INGLÉS."},
         {"BOWL", 1, 8, nullptr},
-        {"TRES", 1, 7, palabra::kPistaUnaVocal},
+        {"TRES", 1, 7, u"SÓLO HAY UNA VOCAL EN ESTA PALABRA."},
         {"TRES", 1, 8, nullptr},
-        {"ALABADA", 1, 16, palabra::kPistaCuatroIguales},
+        {"ALABADA", 1, 16, u"ESTA PALABRA TIENE CUATRO IGUALITAS."},
         {"ALABADA", 1, 15, nullptr},
-        {"BANANAS", 1, 16, palabra::kPistaTresIguales},
+        {"BANANAS", 1, 16, u"ESTA PALABRA TIENE TRES IGUALITAS."},
         {"BANANAS", 1, 15, nullptr},
         {"BCDFAAA", 1, 23, nullptr},  // the first of the three at the third from last
         {"ABABA", 1, 23, nullptr},    // five letters are never searched
-        {"PERRO", 1, 7, palabra::kPistaDoble},
+        {"PERRO", 1, 7, u"VAMOS A VER... ÉSTA TIENE UNA DOBLE."},
         {"PERRO", 1, 8, nullptr},
-        {"RADAR", 3, 10, palabra::kPistaPrimeraYÚltima},
+        {"RADAR", 3, 10, u"VAMOS A VER... ¡LA PRIMERA Y LA ÚLTIMA SON IGUALES!"},
         {"RADAR", 2, 10, nullptr},  // only at level 3
-        {"RADAR", 1, 8, palabra::kPistaSegundaYPenúltima},
+        {"RADAR", 1, 8, u"VAMOS A VER... ¡LA SEGUNDA Y LA PENÚLTIMA SON IGUALES!"},
         {"RADAR", 3, 9, nullptr},
         {"ARPA", 3, 10, nullptr},  // four letters: neither end hint
     };
@@ -296,6 +294,50 @@ TEST_F(ComentarioPalabraTest, EveryTableEntryIsWhole) {
                     EXPECT_FALSE(t().Comentario[i].contains(u'{'));
                 }
             }
+        }
+    }
+}
+
+// The table word for word, in both twins: PANADERO as word 9 of level 2 on a Monday, for Ana
+// with 3 wildcards and 2 plenos. The entries whose line depends on more of the game have
+// tests of their own.
+TEST_F(ComentarioPalabraTest, TheTableSaysEachLineWordForWord) {
+    const struct {
+        int entrada;
+        const char* uno;
+        const char* varios;  // nullptr: the same as for one
+    } casos[] = {
+        {1, "HOY, LUNES, LO VAS A CONSEGUIR, ANA.", "HOY, LUNES, LO VAIS A CONSEGUIR, ANA."},
+        {2, "¡A POR LA PALABRA 9!", nullptr},
+        {3, "¡ÉSTA HUELE A PLENO, ANA!", nullptr},
+        {4, "VAMOS CON LA PALABRA 9, ANA.", nullptr},
+        {5, "¡VE CON CUIDADO!", "¡ID CON CUIDADO!"},
+        {6, "¡HALA, UNA DE 8 LETRAS, ANA!", nullptr},
+        {7, "¡TIENES QUE SUPERAR EL NIVEL 2!", "¡TENÉIS QUE SUPERAR EL NIVEL 2!"},
+        {8, "¡VAMOS, QUE SEGURO QUE ÉSTA ES FACILITA!", nullptr},
+        {9, "VAMOS A VER... LA SEGUNDA ES UNA A.", nullptr},
+        {10, "VAMOS A VER... LA PENÚLTIMA ES UNA R.", nullptr},
+        {11, "VAMOS A VER... LO SIENTO, NO HAY PISTAS.", nullptr},
+        {12, "TE RECUERDO QUE TIENES 3 COMODINES.", "OS RECUERDO QUE TENÉIS 3 COMODINES."},
+        {13, "BUENO, A VER ÉSTA DE 8 LETRAS, ANA.", nullptr},
+        {14, "¡UN PLENO MÁS Y COMODÍN EXTRA, ANA!", nullptr},
+        {15, "¡PROCURA CONSEGUIR MÁS PLENOS!", "¡PROCURAD CONSEGUIR MÁS PLENOS!"},
+        {19, "NO HAY PALABRA QUE SE TE RESISTA, ANA.", "NO HAY PALABRA QUE SE OS RESISTA, ANA."},
+        {20, "BUENO, A VER ESTA PALABRA.", nullptr},
+        {21, "TEN CUIDADO CON ESTA PALABRA.", "TENED CUIDADO CON ESTA PALABRA."},
+        {22, "ÉSTA TIENE PINTA DE SER FACILITA.", nullptr},
+    };
+    ASSERT_EQ(s.reloj.now().date().dayOfWeek(), Qt::Monday);
+    for (bool plural : {false, true}) {
+        ponerPalabra(9, QStringLiteral("PANADERO"), 2);
+        t().comodines = 3;
+        t().plenos = 2;
+        decir(11, plural);
+        for (const auto& c : casos) {
+            SCOPED_TRACE(testing::Message() << "entry " << c.entrada << " plural " << plural);
+            const char* línea = plural && c.varios != nullptr ? c.varios : c.uno;
+            EXPECT_EQ(t().Comentario[static_cast<std::size_t>(c.entrada)],
+                      QString::fromUtf8(línea));
         }
     }
 }

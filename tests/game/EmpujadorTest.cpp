@@ -42,6 +42,43 @@ TEST_F(EmpujadorTest, EachFailurePushesTiluk) {
                 EXPECT_EQ(t().lblError[i].Caption, faltan.mid(i - 1, 1));
             }
         }
+        // The clock, the time limit and the name stay on show until the seventh failure.
+        for (const plataforma::Control* c : std::initializer_list<const plataforma::Control*>{
+                 &t().lblTiempo, &t().Label8, &t().lblMensajeTiem, &t().lblNombre}) {
+            EXPECT_EQ(c->Visible, fallos < 7) << c->Name.toStdString();
+        }
+    }
+}
+
+// The first wrong letter of every word stands in the first box after "Fallos:", typed or
+// pressed on the screen's keyboard.
+TEST_F(EmpujadorTest, TheFirstWrongLetterOfEveryWordShowsAfterFallos) {
+    t().mnuCastellano_Click();
+    nuevo();
+    for (int palabra = 1; palabra <= 3; ++palabra) {
+        SCOPED_TRACE(palabra);
+        ASSERT_EQ(t().NúmPalabra, palabra);
+        for (int i = 1; i <= 7; ++i) EXPECT_FALSE(t().lblError[i].Visible) << i;
+        const auto [desde, hasta] = comparadas();
+        const QString enJuego = t().Palabra.mid(desde - 1, hasta - desde + 1);
+        const QString consonantes = QStringLiteral("BCDFGHJKLMNÑPQRSTVWXYZ");
+        int tecla = 1;
+        while (enJuego.contains(consonantes[tecla - 1])) ++tecla;
+        const QString letra = consonantes.mid(tecla - 1, 1);
+        if (palabra == 2) {
+            t().cmdMostrar.Click();
+            t().lblTecla_Click(tecla);
+        } else {
+            teclear(letra);
+        }
+        EXPECT_EQ(t().Fallo, 1);
+        EXPECT_TRUE(t().lblError[1].Visible);
+        EXPECT_EQ(t().lblError[1].Caption, letra);
+        EXPECT_FALSE(t().lblError[2].Visible);
+        EXPECT_TRUE(t().lblTiempo.Visible);
+        EXPECT_TRUE(t().lblNombre.Visible);
+        EXPECT_TRUE(t().lblMensajeTiem.Visible);
+        resolver();
     }
 }
 

@@ -1,5 +1,8 @@
 #include "tests/game/Partida.h"
 
+#include "game/TextosNivel.h"
+#include "records/Modos.h"
+
 namespace {
 
 using prueba::Partida;
@@ -68,6 +71,15 @@ TEST_F(NivelTest, EachModeAndLevelHasItsOwnTexts) {
     EXPECT_EQ(f().Label1.Caption, QStringLiteral("Nivel 4"));
     EXPECT_TRUE(f().Label2.Caption.isEmpty());
     EXPECT_TRUE(f().Label4.Caption.isEmpty());
+}
+
+TEST_F(NivelTest, EachModeHasTheTextsOfAsManyLevelsAsItsRowSays) {
+    for (const registros::Modo& m : registros::Modos()) {
+        SCOPED_TRACE(m.número);
+        EXPECT_EQ(juego::nivel::DelModo(m.número).size(), static_cast<std::size_t>(m.niveles));
+    }
+    EXPECT_TRUE(juego::nivel::DelModo(0).empty());
+    EXPECT_TRUE(juego::nivel::DelModo(6).empty());
 }
 
 TEST_F(NivelTest, EnterEscAndTheCloseBoxCloseIt) {

@@ -25,6 +25,10 @@ TEST_F(NombreTest, TheNameIsSettledHoweverTheDialogCloses) {
         {"", "Hijo o hija", 0, "Hijo o hija", "Hijo o hija", true},
         {"", "Padre y", 0, "Padre y", "Padre y", false},
         {"", "y Padre", 0, "y Padre", "y Padre", false},
+        // A name whose word only begins like a conjunction names one person.
+        {"", "Ana Ortiz", 0, "Ana Ortiz", "Ana Ortiz", false},
+        {"", "Luis Yuste", 0, "Luis Yuste", "Luis Yuste", false},
+        {"", "Eva Esteban", 0, "Eva Esteban", "Eva Esteban", false},
         {"", "   ", 0, "   ", "", false},
         {"", "Maximiliano José", 0, "Maximiliano Jo", "Maximiliano Jo", false},
         {"", "Łukasz Żółw", 0, "ukasz ów", "ukasz ów",

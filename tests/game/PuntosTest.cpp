@@ -63,6 +63,29 @@ TEST_F(PuntosTest, TheTokensBlinkSixTimesAndEndShown) {
     EXPECT_FALSE(f().Timer2.Enabled);
 }
 
+// Every screen blinks its six times and stops: the second and the third as the first, and a
+// screen opened after one closed in the middle of its blinking.
+TEST_F(PuntosTest, EveryScreenBlinksSixTimesAndStops) {
+    puntuar(1);
+    s.reloj.avanzar(900);
+    f().cmdAceptar.Click();
+    for (int fallos : {1, 0, 2}) {
+        SCOPED_TRACE(fallos);
+        puntuar(fallos);
+        const int fichasDeLaPalabra = fallos == 0 ? 10 : 7 - fallos;
+        EXPECT_EQ(fichas(), fichasDeLaPalabra);
+        QString fases;
+        for (int i = 0; i < 20; ++i) {
+            s.reloj.avanzar(300);
+            fases += fichas() == fichasDeLaPalabra ? '1' : fichas() == 0 ? '0' : '?';
+        }
+        EXPECT_EQ(fases, QStringLiteral("01010101010111111111"));
+        EXPECT_FALSE(f().Timer1.Enabled);
+        EXPECT_FALSE(f().Timer2.Enabled);
+        f().cmdAceptar.Click();
+    }
+}
+
 TEST_F(PuntosTest, PlenoBlinksWithTheTokens) {
     puntuar(0);
     QString fases;

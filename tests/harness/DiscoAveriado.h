@@ -4,8 +4,8 @@
 
 namespace prueba {
 
-// A disk that fails at the n-th write from now (record writes and whole-file replacements
-// alike), doing the real thing for every other. Put in use while it lives.
+// A disk whose step n from now (an open, write, sync, close, rename or removal) fails as an
+// I/O error would, doing the real thing for every other. Put in use while it lives.
 class DiscoAveriado : public registros::Disco {
   public:
     explicit DiscoAveriado(int fallarEn = 0) : fallarEn_(fallarEn) { registros::UsarDisco(this); }
@@ -13,18 +13,10 @@ class DiscoAveriado : public registros::Disco {
     DiscoAveriado(const DiscoAveriado&) = delete;
     DiscoAveriado& operator=(const DiscoAveriado&) = delete;
 
-    bool Escribir(QFile& archivo, qint64 posición, const QByteArray& bytes) override {
-        return Paso() && Disco::Escribir(archivo, posición, bytes);
-    }
-    bool Reemplazar(const QString& nombre, const QByteArray& bytes, bool privado) override {
-        return Paso() && Disco::Reemplazar(nombre, bytes, privado);
-    }
-
-    int escrituras = 0;  // writes asked for, the failed one included
+  protected:
+    bool Paso(int n) override { return n != fallarEn_; }
 
   private:
-    bool Paso() { return ++escrituras != fallarEn_; }
-
     int fallarEn_;
 };
 

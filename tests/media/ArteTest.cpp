@@ -160,19 +160,18 @@ int Distancia(const QColor& a, const QColor& b) {
            std::abs(a.blue() - b.blue());
 }
 
-// The precipice's strip (Image2) stands right of the scenery and the ledge (Image1) right
-// above it: whatever each scene's rock, its edges take the strips' colours.
-TEST(ArteTest, LaRepisaYElPrecipicioSeJuntanConCadaEscenario) {
-    const QImage precipicio = Recurso("Image2.png");
-    const QImage repisa = Recurso("Image1.png");
-    const QColor cara = Media(precipicio, QRect(0, 0, 1, precipicio.height()));
-    const QColor tierra = Media(repisa, QRect(540, repisa.height() - 1, 30, 1));
+// The precipice's picture (Image2, right of the scenery) is the rock face. The scenery has
+// no rock of its own beside it: the seventh failure box and the last letter box of a
+// ten-letter word stand over its last fifty columns (rows 13 to 128), where each scene must go
+// on as it does just left of them, not turn into a wall.
+TEST(ArteTest, JuntoAlPrecipicioSigueElEscenarioYNoUnaPared) {
+    const QRect bajoLasCasillas(520, 13, 50, 116);
+    const QRect másALaIzquierda = bajoLasCasillas.translated(-120, 0);
     for (int n = 1; n <= 6; ++n) {
         SCOPED_TRACE(testing::Message() << "picFondo" << n);
         const QImage escena =
             Recurso(QStringLiteral("picFondo%1.png").arg(n).toLatin1().constData());
-        EXPECT_LE(Distancia(Media(escena, QRect(escena.width() - 1, 0, 1, 353)), cara), 20);
-        EXPECT_LE(Distancia(Media(escena, QRect(540, 0, 30, 1)), tierra), 30);
+        EXPECT_LE(Distancia(Media(escena, bajoLasCasillas), Media(escena, másALaIzquierda)), 45);
     }
 }
 

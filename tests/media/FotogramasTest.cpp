@@ -162,7 +162,9 @@ TEST(FotogramasTest, NadaSeCortaYLaPlacaDelEmpujadorLoToca) {
 
 TEST(FotogramasTest, AbajoDelPrecipicioCabeEnLoQueLaVentanaMuestra) {
     // Picture1 (212 x 223) stands partly outside the 794 x 548 window at each step of the
-    // fall and the anger; what he does must lie in the area the window shows.
+    // fall and the anger; what he does must lie in the area the window shows, his hair and
+    // hands a few pixels clear of its right edge.
+    constexpr int kHolgura = 6;
     const struct {
         const char* nombre;
         int left, top;  // twips
@@ -184,7 +186,7 @@ TEST(FotogramasTest, AbajoDelPrecipicioCabeEnLoQueLaVentanaMuestra) {
                     derecha = std::max(derecha, x);
                     abajo = std::max(abajo, y);
                 }
-        EXPECT_LT(derecha, anchoVisto);
+        EXPECT_LT(derecha, anchoVisto - kHolgura);
         EXPECT_LT(abajo, altoVisto);
     }
 }

@@ -4,6 +4,8 @@
 #include "records/Archivos.h"
 #include "records/Campos.h"
 #include "records/Contadores.h"
+#include "records/Listas.h"
+#include "records/Modos.h"
 #include "tests/harness/EnCarpeta.h"
 #include "tests/records/Guardada.h"
 
@@ -24,24 +26,22 @@ RegCuadro Lugar(int puntos) {
     return r;
 }
 
-TEST_F(ArchivoRegistrosTest, OpeningAMissingFileCreatesItEmpty) {
+TEST_F(ArchivoRegistrosTest, AMissingFileReadsAsEmptyAndIsNotMade) {
     ArchivoRegistros<RegCuadro> f(QStringLiteral("Cas.rnd"));
     ASSERT_TRUE(f.Abrir());
     EXPECT_EQ(f.Registros(), 0);
     RegCuadro b;
     EXPECT_FALSE(f.Leer(1, b));  // nothing to read in an empty file
     f.Cerrar();
-    EXPECT_TRUE(QFileInfo::exists(QStringLiteral("Cas.rnd")));
-    EXPECT_EQ(QFileInfo(QStringLiteral("Cas.rnd")).size(), 0);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Cas.rnd")));
 }
 
-TEST_F(ArchivoRegistrosTest, RecordsLieInTheirSlotsAndGrowTheFile) {
+TEST_F(ArchivoRegistrosTest, RecordsLieInTheirSlotsAndTheWriteTestGrowsTheFile) {
+    escribir(QStringLiteral("IyC.rnd"), Bytes(Lugar(100)) + ' ' + Bytes(Lugar(90)) + ' ');
+    // Slot 12, past the end: the file grows over the slots between with zero bytes.
+    ASSERT_TRUE(EscribirRanura(QStringLiteral("IyC.rnd"), 12, Lugar(5)));
     ArchivoRegistros<RegCuadro> f(QStringLiteral("IyC.rnd"));
     ASSERT_TRUE(f.Abrir());
-    ASSERT_TRUE(f.Escribir(1, Lugar(100)));
-    ASSERT_TRUE(f.Escribir(2, Lugar(90)));
-    // Slot 12, past the end: the file grows over the slots between.
-    ASSERT_TRUE(f.Escribir(12, Lugar(5)));
     EXPECT_EQ(f.Registros(), 12);
     RegCuadro b;
     ASSERT_TRUE(f.Leer(2, b));
@@ -55,8 +55,12 @@ TEST_F(ArchivoRegistrosTest, RecordsLieInTheirSlotsAndGrowTheFile) {
 
     const QByteArray todo = leer(QStringLiteral("IyC.rnd"));
     ASSERT_EQ(todo.size(), 12 * 42);
-    EXPECT_EQ(todo.mid(42, 41), Bytes(Lugar(90)));
-    EXPECT_EQ(todo.mid(11 * 42, 41), Bytes(Lugar(5)));
+    EXPECT_EQ(todo.left(84), Bytes(Lugar(100)) + ' ' + Bytes(Lugar(90)) + ' ');
+    EXPECT_EQ(todo.mid(84, 9 * 42), QByteArray(9 * 42, '\0'));
+    EXPECT_EQ(todo.mid(11 * 42), Bytes(Lugar(5)) + ' ');
+    // Written again, slot 12 is replaced and nothing else moves.
+    ASSERT_TRUE(EscribirRanura(QStringLiteral("IyC.rnd"), 12, Lugar(7)));
+    EXPECT_EQ(leer(QStringLiteral("IyC.rnd")), todo.left(11 * 42) + Bytes(Lugar(7)) + ' ');
 }
 
 TEST_F(ArchivoRegistrosTest, ARecordCountsOnlyWhenItsFieldsAreWhole) {
@@ -66,45 +70,6 @@ TEST_F(ArchivoRegistrosTest, ARecordCountsOnlyWhenItsFieldsAreWhole) {
     EXPECT_EQ(RegistrosEnTamaño(65, 65, 64), 1);
     EXPECT_EQ(RegistrosEnTamaño(65 + 63, 65, 64), 1);
     EXPECT_EQ(RegistrosEnTamaño(3 * 65, 65, 64), 3);
-    EXPECT_EQ(RegistrosEnArchivo(QStringLiteral("Nada.rnd"), 65, 64), 0);
-}
-
-bool SoloDelDueño(const QString& nombre) {
-    const QFileDevice::Permissions p = QFile::permissions(nombre);
-    const QFileDevice::Permissions otros = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                           QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                           QFileDevice::WriteOther | QFileDevice::ExeOther;
-    return (p & otros) == 0 && p.testFlag(QFileDevice::ReadOwner) &&
-           p.testFlag(QFileDevice::WriteOwner);
-}
-
-TEST_F(ArchivoRegistrosTest, SavedGamesAreReadableByTheirOwnerOnly) {
-    // An older file readable by all is brought to its owner's rights.
-    escribir(kGuardar, QByteArray());
-    QFile::setPermissions(kGuardar, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                        QFileDevice::ReadOther | QFileDevice::ReadGroup);
-    ArchivoRegistros<RegGuardada> f(kGuardar, true);
-    ASSERT_TRUE(f.Abrir());
-    f.Cerrar();
-    EXPECT_TRUE(SoloDelDueño(kGuardar));
-    // A new one is created so.
-    QFile::remove(kGuardar);
-    ASSERT_TRUE(f.Abrir());
-    f.Cerrar();
-    EXPECT_TRUE(SoloDelDueño(kGuardar));
-}
-
-TEST_F(ArchivoRegistrosTest, CountsAreHeldToTheRecordsTheirFileHas) {
-    EXPECT_EQ(CuentaViva(3, 5), 3);
-    EXPECT_EQ(CuentaViva(7, 2), 2);
-    EXPECT_EQ(CuentaViva(-4, 2), 0);
-    escribir(kUltimo, FormaContador(5));
-    escribir(kGuardar, QByteArray(2 * 65, ' '));
-    EXPECT_EQ(LeerCuentaViva<RegGuardada>(kUltimo, kGuardar), 2);
-    QFile::remove(kGuardar);
-    EXPECT_EQ(LeerCuentaViva<RegGuardada>(kUltimo, kGuardar), 0);
-    QFile::remove(kUltimo);
-    EXPECT_EQ(LeerCuentaViva<RegGuardada>(kUltimo, kGuardar), std::nullopt);
 }
 
 TEST_F(ArchivoRegistrosTest, EachModeHasItsBoardCountAndBuffer) {

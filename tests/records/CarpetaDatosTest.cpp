@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "records/Archivos.h"
 #include "records/CarpetaDatos.h"
 #include "records/Contadores.h"
 
@@ -52,6 +54,86 @@ TEST_F(CarpetaDatosTest, AStartOverAPlayersDataChangesNothingButWhatIsMissing) {
     ASSERT_TRUE(PrepararCarpetaDatos());
     EXPECT_EQ(LeerContador(dir.filePath(QStringLiteral("Ultimo.dat"))), 4);
     EXPECT_EQ(LeerContador(dir.filePath(QStringLiteral("UltPart.dat"))), 0);
+}
+
+TEST_F(CarpetaDatosTest, TheStartFinishesACutChangeAndCountsWhatAMissingCountLeftUncounted) {
+    const QDir dir(QDir(base.path()).filePath(QStringLiteral("tiluk")));
+    ASSERT_TRUE(QDir().mkpath(dir.path()));
+    const auto poner = [&dir](const char* nombre, const QByteArray& bytes) {
+        QFile f(dir.filePath(QString::fromLatin1(nombre)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    // Two saved games and no count; a last-games change decided but not yet renamed in.
+    poner("Guardar.rnd", QByteArray(2 * 65, ' '));
+    poner("Part.rnd", QByteArray(57, ' '));
+    poner("UltPart.dat", FormaContador(1));
+    poner("Part.rnd.nuevo", QByteArray(2 * 57, ' '));
+    poner("UltPart.dat.nuevo", FormaContador(2));
+    poner("Cambio.marca", "Part.rnd\nUltPart.dat\nfin\n");
+    ASSERT_TRUE(PrepararCarpetaDatos());
+    EXPECT_EQ(LeerContador(dir.filePath(QStringLiteral("Ultimo.dat"))), 2);
+    EXPECT_EQ(LeerContador(dir.filePath(QStringLiteral("UltPart.dat"))), 2);
+    EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("Part.rnd"))).size(), 2 * 57);
+    EXPECT_EQ(dir.entryList({QStringLiteral("*.nuevo"), QStringLiteral("Cambio.marca")}),
+              QStringList{});
+}
+
+// The rights of a file or folder, without following a link.
+mode_t Modo(const QString& ruta) {
+    struct stat st {};
+    return lstat(QFile::encodeName(ruta).constData(), &st) == 0 ? st.st_mode & 07777 : 07777;
+}
+
+// Sets the umask for one test and puts the old one back.
+class Umask {
+  public:
+    explicit Umask(mode_t m) : antes_(umask(m)) {}
+    ~Umask() { umask(antes_); }
+
+  private:
+    mode_t antes_;
+};
+
+TEST_F(CarpetaDatosTest, StartUpGivesTheFolderAndFilesTheirRightsWhateverTheyWere) {
+    const Umask abierta(0);
+    const QString carpeta = CarpetaDatos();
+    const QDir dir(carpeta);
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    ASSERT_EQ(chmod(QFile::encodeName(carpeta).constData(), 0755), 0);
+    struct Caso {
+        const char* nombre;
+        mode_t antes, después;
+    };
+    const Caso casos[] = {
+        {"Guardar.rnd", 0644, 0600}, {"Guardar.rnd", 0666, 0600}, {"Guardar.rnd", 0000, 0600},
+        {"Ultimo.dat", 0666, 0644},  {"UltPart.dat", 0644, 0644}, {"CeI.rnd", 0664, 0644},
+        {"Part.rnd", 0600, 0600},
+    };
+    // An unrelated file reached by a link in the folder keeps its rights.
+    QTemporaryDir fuera;
+    const QString ajeno = QDir(fuera.path()).filePath(QStringLiteral("ajeno"));
+    QFile f(ajeno);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ASSERT_EQ(chmod(QFile::encodeName(ajeno).constData(), 0666), 0);
+    ASSERT_TRUE(QFile::link(ajeno, dir.filePath(QStringLiteral("Cas.rnd"))));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString ruta = dir.filePath(QString::fromLatin1(c.nombre));
+        QFile archivo(ruta);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.close();
+        ASSERT_EQ(chmod(QFile::encodeName(ruta).constData(), c.antes), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(carpeta).constData(), 0755), 0);
+        ASSERT_TRUE(PrepararCarpetaDatos());
+        EXPECT_EQ(Modo(carpeta), 0700u);
+        EXPECT_EQ(Modo(ruta), c.después);
+    }
+    EXPECT_EQ(Modo(ajeno), 0666u);
+    // Count files laid in under that umask are nobody else's to write either.
+    for (const QString& n : ContadoresIniciales())
+        EXPECT_EQ(Modo(dir.filePath(n)), 0644u) << n.toStdString();
 }
 
 TEST_F(CarpetaDatosTest, WithoutXdgDataHomeTheFolderIsUnderTheHome) {

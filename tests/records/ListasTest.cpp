@@ -1,3 +1,6 @@
+#include <QDir>
+#include <functional>
+
 #include "records/ArchivoRegistros.h"
 #include "records/Archivos.h"
 #include "records/Campos.h"
@@ -29,8 +32,9 @@ class ListasTest : public prueba::EnCarpeta {
     // Saves the games in order, through the append rule.
     void guardar(std::initializer_list<const char*> nombres) {
         for (const char* n : nombres) {
-            const std::int16_t c = LeerContador(kUltimo).value_or(0);
-            ASSERT_TRUE(AñadirGuardada(Guardada(QString::fromLatin1(n)), c + 1));
+            std::int16_t último = 0;
+            ASSERT_TRUE(AñadirGuardada(Guardada(QString::fromLatin1(n)), último));
+            EXPECT_EQ(LeerContador(kUltimo), último);
         }
     }
     // The names of the live saved games, trimmed.
@@ -65,58 +69,76 @@ class ListasTest : public prueba::EnCarpeta {
     }
 };
 
-TEST_F(ListasTest, SavedGamesAreAppendedAndDeleted) {
+TEST_F(ListasTest, SavedGamesAreAppendedAndDeletedAndTheFileKeepsOnlyTheLiveOnes) {
     guardar({"Ana", "Bea", "Carlos"});
     EXPECT_EQ(lista(), (QStringList{"Ana", "Bea", "Carlos"}));
     EXPECT_EQ(leer(kUltimo), QByteArray(" 3 \r\n"));
-    EXPECT_EQ(leer(kGuardar).size(), 3 * 65);
+    const QByteArray tres = leer(kGuardar);
+    EXPECT_EQ(tres.size(), 3 * 65);
+    EXPECT_EQ(tres.mid(65, 65), Bytes(Guardada(QStringLiteral("Bea"))) + ' ');
 
-    RegGuardada búfer;
-    ASSERT_TRUE(QuitarGuardada(búfer, 2, 3));
+    ASSERT_TRUE(QuitarGuardada(2, 3));
     EXPECT_EQ(lista(), (QStringList{"Ana", "Carlos"}));
-    EXPECT_EQ(Texto(búfer.Nombre).trimmed(), QStringLiteral("Carlos"));  // moved through it
-    // The file keeps its size; slot 3 keeps its old record.
-    const QByteArray todo = leer(kGuardar);
-    ASSERT_EQ(todo.size(), 3 * 65);
-    EXPECT_EQ(todo.mid(130, 64), Bytes(Guardada(QStringLiteral("Carlos"))));
+    EXPECT_EQ(leer(kGuardar), tres.left(65) + tres.mid(130));
 
-    // Deleting the last one moves nothing.
-    ASSERT_TRUE(QuitarGuardada(búfer, 2, 2));
+    ASSERT_TRUE(QuitarGuardada(2, 2));
     EXPECT_EQ(lista(), (QStringList{"Ana"}));
-    EXPECT_EQ(leer(kGuardar), todo);
+    EXPECT_EQ(leer(kGuardar), tres.left(65));
     EXPECT_EQ(leer(kUltimo), QByteArray(" 1 \r\n"));
 }
 
-TEST_F(ListasTest, ASavedGameGoesAfterTheLiveOnesNotAfterLeftoverCopies) {
-    guardar({"Ana", "Bea", "Carlos"});
-    RegGuardada búfer;
-    ASSERT_TRUE(QuitarGuardada(búfer, 1, 3));
-    guardar({"Dani"});
-    EXPECT_EQ(lista(), (QStringList{"Bea", "Carlos", "Dani"}));
-    EXPECT_EQ(leer(kGuardar).size(), 3 * 65);
-}
-
-TEST_F(ListasTest, AFailedAppendNeverLosesAnEarlierGame) {
+TEST_F(ListasTest, ADeleteIsRefusedWhenTheListChangedSinceItWasShown) {
     guardar({"Ana", "Bea"});
     const QByteArray antes = leer(kGuardar);
-    for (int paso = 1; paso <= 2; ++paso) {
-        DiscoAveriado disco(paso);
-        EXPECT_FALSE(AñadirGuardada(Guardada(QStringLiteral("Carlos")), 3)) << paso;
-        EXPECT_EQ(disco.escrituras, paso);  // nothing after the failing step
-        EXPECT_EQ(lista(), (QStringList{"Ana", "Bea"})) << paso;
-        EXPECT_EQ(leer(kGuardar).left(130), antes);
+    for (auto [s, c] : {std::pair{1, 3}, {1, 1}, {0, 2}, {3, 2}}) {
+        EXPECT_FALSE(QuitarGuardada(static_cast<std::int16_t>(s), static_cast<std::int16_t>(c)));
+        EXPECT_EQ(leer(kGuardar), antes);
+        EXPECT_EQ(lista(), (QStringList{"Ana", "Bea"}));
     }
 }
 
-TEST_F(ListasTest, AFailedDeleteLeavesTheOldListWhole) {
+TEST_F(ListasTest, ASavedGameGoesAfterTheLiveOnesAndLeftoverCopiesLeave) {
+    // An earlier version kept deleted games' copies past the count.
     guardar({"Ana", "Bea", "Carlos"});
-    const QByteArray antes = leer(kGuardar);
-    for (int paso = 1; paso <= 2; ++paso) {
-        DiscoAveriado disco(paso);
-        RegGuardada búfer;
-        EXPECT_FALSE(QuitarGuardada(búfer, 1, 3)) << paso;
-        EXPECT_EQ(lista(), (QStringList{"Ana", "Bea", "Carlos"})) << paso;
-        EXPECT_EQ(leer(kGuardar), antes) << paso;
+    escribir(kUltimo, FormaContador(2));
+    EXPECT_EQ(lista(), (QStringList{"Ana", "Bea"}));
+    guardar({"Dani"});
+    EXPECT_EQ(lista(), (QStringList{"Ana", "Bea", "Dani"}));
+    EXPECT_EQ(leer(kGuardar).size(), 3 * 65);
+}
+
+TEST_F(ListasTest, AFailedChangeLeavesTheOldListWholeAndNothingBehind) {
+    // Fourteen steps come before the change is decided: four for each new file, a folder
+    // sync, four for the mark and its folder sync.
+    guardar({"Ana", "Bea", "Carlos"});
+    RegÚltima primera;
+    std::int16_t cuenta = 0;
+    ASSERT_TRUE(AñadirÚltimaArriba(primera, Última(6), cuenta));
+    const QByteArray guardadas = leer(kGuardar), ultimo = leer(kUltimo);
+    const QByteArray part = leer(kPart), ultPart = leer(kUltPart);
+    const std::function<bool()> operaciones[] = {
+        [] {
+            std::int16_t último = 0;
+            return AñadirGuardada(Guardada(QStringLiteral("Dani")), último);
+        },
+        [] { return QuitarGuardada(2, 3); },
+        [] {
+            RegÚltima búfer;
+            std::int16_t UltPart = 0;
+            return AñadirÚltimaArriba(búfer, Última(7), UltPart);
+        },
+    };
+    for (std::size_t op = 0; op < std::size(operaciones); ++op) {
+        for (int paso = 1; paso <= 14; ++paso) {
+            SCOPED_TRACE(testing::Message() << op << ' ' << paso);
+            DiscoAveriado disco(paso);
+            EXPECT_FALSE(operaciones[op]());
+            EXPECT_EQ(leer(kGuardar), guardadas);
+            EXPECT_EQ(leer(kUltimo), ultimo);
+            EXPECT_EQ(leer(kPart), part);
+            EXPECT_EQ(leer(kUltPart), ultPart);
+            EXPECT_EQ(QDir().entryList(QDir::Files | QDir::System).size(), 4);
+        }
     }
 }
 
@@ -131,39 +153,11 @@ TEST_F(ListasTest, AFinishedGameGoesOnTopAndTheListKeepsTen) {
     }
     EXPECT_EQ(UltPart, 10);
     EXPECT_EQ(últimas(), (QStringList{"16", "15", "14", "13", "12", "11", "10", "9", "8", "7"}));
-    // The oldest was pushed into slot 11, which nothing lists.
+    // The oldest left the file.
     const QByteArray todo = leer(kPart);
-    ASSERT_EQ(todo.size(), 11 * 57);
-    EXPECT_EQ(todo.mid(10 * 57, 53), Bytes(Última(6)));
+    ASSERT_EQ(todo.size(), 10 * 57);
+    EXPECT_EQ(todo.mid(9 * 57, 53), Bytes(Última(7)));
     EXPECT_EQ(Bytes(búfer), Bytes(Última(16)));
-}
-
-TEST_F(ListasTest, AFinishedGameStopsAtTheFailingStep) {
-    RegÚltima búfer;
-    std::int16_t UltPart = 0;
-    ASSERT_TRUE(AñadirÚltimaArriba(búfer, Última(6), UltPart));
-    ASSERT_TRUE(AñadirÚltimaArriba(búfer, Última(7), UltPart));
-    // Writes: record 2 to slot 3, record 1 to slot 2, the count, the new record 1.
-    struct Caso {
-        int paso;
-        QStringList lista;
-    };
-    const Caso casos[] = {
-        {1, {"7", "6"}},
-        {2, {"7", "6"}},
-        {3, {"7", "7"}},  // moved, not yet counted: the list shows the newest twice
-        {4, {"7", "7", "6"}},
-    };
-    const QByteArray partAntes = leer(kPart);
-    const QByteArray cuentaAntes = leer(kUltPart);
-    for (const Caso& c : casos) {
-        escribir(kPart, partAntes);
-        escribir(kUltPart, cuentaAntes);
-        DiscoAveriado disco(c.paso);
-        EXPECT_FALSE(AñadirÚltimaArriba(búfer, Última(8), UltPart)) << c.paso;
-        EXPECT_EQ(disco.escrituras, c.paso);
-        EXPECT_EQ(últimas(), c.lista) << c.paso;
-    }
 }
 
 }  // namespace

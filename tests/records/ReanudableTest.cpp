@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 
 #include "records/Campos.h"
 #include "records/Reanudable.h"
@@ -68,11 +69,73 @@ TEST(ReanudableTest, OnlyFiguresAGameCanHaveArePlayed) {
         {"zero bytes", [](RegGuardada& r) { r = RegGuardada{}; }, false},
         {"blanks", [](RegGuardada& r) { std::memset(static_cast<void*>(&r), ' ', sizeof r); },
          false},
+        // The form the game writes: blanks, a sign, digits, blanks.
+        {"signed tiluks", [](RegGuardada& r) { PonerBytes(r.puntos, "+250"); }, true},
+        {"tiluks without their blank", [](RegGuardada& r) { PonerBytes(r.puntos, "250 "); }, true},
+        {"blank tiluks", [](RegGuardada& r) { PonerBytes(r.puntos, "    "); }, false},
+        {"a sign alone", [](RegGuardada& r) { PonerBytes(r.puntos, " -  "); }, false},
+        {"digits split by a blank", [](RegGuardada& r) { PonerBytes(r.puntos, " 2 5"); }, false},
+        {"a letter after the digits", [](RegGuardada& r) { PonerBytes(r.plenos, " 9x"); }, false},
+        {"hex tiluks", [](RegGuardada& r) { PonerBytes(r.puntos, "0x1F"); }, false},
+        // Passwords: what a box takes, and nothing else.
+        {"password of blanks", [](RegGuardada& r) { PonerTexto(r.Contraseña, {}); }, true},
+        {"password with ñ and ÿ",
+         [](RegGuardada& r) { PonerTexto(r.Contraseña, QStringLiteral("ñandú ÿ€")); }, true},
+        {"password with a tab", [](RegGuardada& r) { r.Contraseña[3] = '\t'; }, false},
+        {"password with DEL", [](RegGuardada& r) { r.Contraseña[0] = '\x7F'; }, false},
     };
     for (const Caso& c : casos) {
         RegGuardada r = Sana();
         c.cambio(r);
         EXPECT_EQ(PartidaJugable(r), c.jugable) << c.qué;
+    }
+}
+
+TEST(ReanudableTest, AStrayByteInAnyFieldTheGameReadsDamagesTheRecord) {
+    struct Campo {
+        const char* nombre;
+        std::span<char> (*de)(RegGuardada&);
+        bool número;
+    };
+    const Campo campos[] = {
+        {"NúmPalabra", [](RegGuardada& r) { return std::span<char>(r.NúmPalabra); }, true},
+        {"Modo", [](RegGuardada& r) { return std::span<char>(r.Modo); }, true},
+        {"Alter", [](RegGuardada& r) { return std::span<char>(r.Alter); }, true},
+        {"Tiempo", [](RegGuardada& r) { return std::span<char>(r.Tiempo); }, true},
+        {"puntos", [](RegGuardada& r) { return std::span<char>(r.puntos); }, true},
+        {"plenos", [](RegGuardada& r) { return std::span<char>(r.plenos); }, true},
+        {"comodines", [](RegGuardada& r) { return std::span<char>(r.comodines); }, true},
+        {"Aleator", [](RegGuardada& r) { return std::span<char>(r.Aleator); }, true},
+        {"Alea", [](RegGuardada& r) { return std::span<char>(r.Alea); }, true},
+        {"Contraseña", [](RegGuardada& r) { return std::span<char>(r.Contraseña); }, false},
+    };
+    // 0x81 is a code Windows-1252 leaves unused; 0xFF is "ÿ", a letter a player can type.
+    struct Byte {
+        char valor;
+        bool tecleable;
+    };
+    const Byte bytes[] = {{'\x00', false}, {'\x81', false}, {'\xFF', true},
+                          {'\x1F', false}, {'x', true},     {'.', true}};
+    for (const Campo& c : campos) {
+        for (const Byte& b : bytes) {
+            for (bool primero : {true, false}) {
+                RegGuardada r = Sana();
+                std::span<char> campo = c.de(r);
+                (primero ? campo.front() : campo.back()) = b.valor;
+                EXPECT_EQ(PartidaJugable(r), !c.número && b.tecleable)
+                    << c.nombre << " byte " << int(static_cast<unsigned char>(b.valor))
+                    << (primero ? " first" : " last");
+            }
+        }
+    }
+}
+
+TEST(ReanudableTest, EveryWildcardCountTheGameWritesReadsBack) {
+    for (int n = 0; n <= 10; ++n) {
+        RegGuardada r = Sana();
+        PonerBytes(r.comodines, CampoComodines(n));
+        EXPECT_TRUE(PartidaJugable(r)) << n;
+        EXPECT_EQ(LeerNúmeros(r).comodines, n);
     }
 }
 

@@ -56,12 +56,13 @@ TEST_F(ClasificacionTest, TheNewResultGoesBelowEveryPlaceWithAsManyTiluksOrMore)
     }
 }
 
-TEST_F(ClasificacionTest, AFullBoardPushesItsTenthIntoSlotElevenAndKeepsTheCount) {
+TEST_F(ClasificacionTest, AFullBoardLetsItsTenthGoAndKeepsTheCount) {
     tablero(QStringLiteral("CeI.rnd"), QStringLiteral("UltCeI.dat"),
             {100, 90, 80, 70, 60, 50, 40, 30, 20, 10});
     ganar(1, 95);
     EXPECT_EQ(cuenta(QStringLiteral("UltCeI.dat")), 10);
-    EXPECT_EQ(registro(QStringLiteral("CeI.rnd"), 11, 42, 4), QByteArray(" 10 "));
+    EXPECT_EQ(leer(QStringLiteral("CeI.rnd")).size(), 10 * 42);
+    EXPECT_EQ(registro(QStringLiteral("CeI.rnd"), 10, 42, 4), QByteArray(" 20 "));
     EXPECT_EQ(registro(QStringLiteral("CeI.rnd"), 2, 42, 4), QByteArray(" 95 "));
 }
 
@@ -116,13 +117,14 @@ TEST_F(ClasificacionTest, CountsBeyondTheBoardAreHeldToItsPlaces) {
     escribir(QStringLiteral("UltIng.dat"), registros::FormaContador(15));
     ganar(4, 45);
     EXPECT_EQ(cuenta(QStringLiteral("UltIng.dat")), 10);
-    EXPECT_EQ(puntosDe(QStringLiteral("Ingl.rnd"), 12),
-              (QList<int>{100, 90, 80, 70, 60, 50, 45, 40, 30, 20, 10, 4}));
+    EXPECT_EQ(leer(QStringLiteral("Ingl.rnd")).size(), 10 * 42);
+    EXPECT_EQ(puntosDe(QStringLiteral("Ingl.rnd"), 10),
+              (QList<int>{100, 90, 80, 70, 60, 50, 45, 40, 30, 20}));
 }
 
 TEST_F(ClasificacionTest, AFailedWriteTakesTheTrappedRoadAndNeverCountsAnUnwrittenPlace) {
-    // The writes: moving place 2 down, the new place, then the count.
-    for (int fallo = 1; fallo <= 3; ++fallo) {
+    // Every step before the change is decided: the new files, their syncs, the mark.
+    for (int fallo = 1; fallo <= 14; ++fallo) {
         SCOPED_TRACE(fallo);
         tablero(QStringLiteral("Cas.rnd"), QStringLiteral("UltCas.dat"), {300, 100});
         t().lblMensajeError.Visible = false;
@@ -136,15 +138,21 @@ TEST_F(ClasificacionTest, AFailedWriteTakesTheTrappedRoadAndNeverCountsAnUnwritt
         EXPECT_EQ(t().Controls.back(), &t().lblMensajeError);
         // The count still names the two old places, and they are still there.
         EXPECT_EQ(cuenta(QStringLiteral("UltCas.dat")), 2);
-        EXPECT_EQ(puntosDe(QStringLiteral("Cas.rnd"), 1), QList<int>{300});
+        EXPECT_EQ(leer(QStringLiteral("Cas.rnd")), Plaza(300, QStringLiteral("Jugador 1")) +
+                                                       Plaza(100, QStringLiteral("Jugador 2")));
         // The diploma and the board are still shown.
         EXPECT_EQ(s.modal.abiertos.mid(s.modal.abiertos.size() - 3),
                   (QStringList{"frmFecha", "frmDiploma", "frmCuadro"}));
     }
-    // A missing count file: nothing is written.
+}
+
+TEST_F(ClasificacionTest, ACountDeletedDuringTheRunCountsThePlacesTheBoardHolds) {
+    tablero(QStringLiteral("CoI.rnd"), QStringLiteral("UltCoI.dat"), {300, 100});
     QFile::remove(QStringLiteral("UltCoI.dat"));
     ganar(5, 200);
-    EXPECT_FALSE(existe(QStringLiteral("CoI.rnd")) && !leer(QStringLiteral("CoI.rnd")).isEmpty());
+    EXPECT_FALSE(t().lblMensajeError.Visible);
+    EXPECT_EQ(cuenta(QStringLiteral("UltCoI.dat")), 3);
+    EXPECT_EQ(puntosDe(QStringLiteral("CoI.rnd"), 3), (QList<int>{300, 200, 100}));
 }
 
 }  // namespace

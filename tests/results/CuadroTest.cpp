@@ -111,15 +111,17 @@ TEST_F(CuadroTest, AFailedResetTakesTheTrappedRoadAndStillCloses) {
     QList<int> puntos;
     for (int k = 0; k < 10; ++k) puntos << 300 - 10 * k;
     tablero(QStringLiteral("CoI.rnd"), QStringLiteral("UltCoI.dat"), puntos);
+    const QByteArray antes = leer(QStringLiteral("CoI.rnd"));
     cargar(5);
     {
-        prueba::DiscoAveriado disco(11);  // the count, after the ten places
+        prueba::DiscoAveriado disco(6);  // writing the new count
         f().cmdRestablecer.Click();
     }
     EXPECT_FALSE(f().IsLoaded());
     EXPECT_TRUE(t().lblMensajeError.Visible);
     EXPECT_TRUE(t().fSalirError);
     EXPECT_EQ(cuenta(QStringLiteral("UltCoI.dat")), 10);
+    EXPECT_EQ(leer(QStringLiteral("CoI.rnd")), antes);
 }
 
 TEST_F(CuadroTest, AMissingCountShowsTheErrorAndStillOpensTheBoardEmpty) {
@@ -131,6 +133,11 @@ TEST_F(CuadroTest, AMissingCountShowsTheErrorAndStillOpensTheBoardEmpty) {
     EXPECT_EQ(t().Controls.back(), &t().lblMensajeError);
     EXPECT_EQ(f().AltoVentana, 3285);
     EXPECT_EQ(f().Label2.Caption, QStringLiteral("Castellano e inglés"));
+}
+
+TEST_F(CuadroTest, AceptarEnterEscAndTheCloseBoxCloseTheBoard) {
+    tablero(QStringLiteral("CeI.rnd"), QStringLiteral("UltCeI.dat"), {300, 200});
+    cierraPorCualquierVía(f(), f().cmdAceptar, [this] { cargar(1); });
 }
 
 TEST_F(CuadroTest, OnlyAPrintMadeClosesTheBoard) {

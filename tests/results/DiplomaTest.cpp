@@ -65,23 +65,25 @@ TEST_F(DiplomaTest, TheArrowKeysDrawTheCurtainsApartUntilTheyAreOpen) {
 
 TEST_F(DiplomaTest, ItShowsTheGameTrimmedAndTheWordingOfOneOrOfSeveral) {
     struct Caso {
-        QString nombre;
+        const char* nombre;
+        const char* mostrado;
         bool plural;
         std::int16_t modo;
         const char* modoTexto;
     };
-    for (const Caso& c : {Caso{QStringLiteral("  Ana   "), false, 4, "Inglés"},
-                          Caso{QStringLiteral("Ana y Luis"), true, 5, "Castellano o inglés"},
-                          Caso{QStringLiteral("Eva"), false, 0, ""}}) {
-        SCOPED_TRACE(c.nombre.toStdString());
-        t().Nombre = c.nombre;
+    for (const Caso& c : {Caso{"  Ana   ", "Ana", false, 4, "Inglés"},
+                          Caso{"Ana y Luis    ", "Ana y Luis", true, 5, "Castellano o inglés"},
+                          Caso{"MARÍA Y MANUEL", "MARÍA Y MANUEL", true, 1, "Castellano e inglés"},
+                          Caso{"Eva", "Eva", false, 0, ""}}) {
+        SCOPED_TRACE(c.nombre);
+        t().Nombre = QString::fromUtf8(c.nombre);
         t().plural = c.plural;
         t().Modo = c.modo;
         t().puntos = 450;
         t().plenos = 30;
         p->frmFecha.FechaCua = QStringLiteral("5-1-2027 ");
         abrir();
-        EXPECT_EQ(d().Text1.Text, c.nombre.trimmed());
+        EXPECT_EQ(d().Text1.Text, QString::fromUtf8(c.mostrado));
         EXPECT_EQ(d().Text2.Text, QString::fromUtf8(c.modoTexto));
         EXPECT_EQ(d().Text3.Text, QStringLiteral("450"));
         EXPECT_EQ(d().Text4.Text, QStringLiteral("30"));
@@ -89,6 +91,17 @@ TEST_F(DiplomaTest, ItShowsTheGameTrimmedAndTheWordingOfOneOrOfSeveral) {
         EXPECT_EQ(d().picDiploma1.Visible, !c.plural);
         EXPECT_EQ(d().picDiploma2.Visible, c.plural);
         d().Unload();
+    }
+}
+
+TEST_F(DiplomaTest, ItsFiveValueBoxesAreWhiteOnNavyAndReadOnly) {
+    abrir();
+    for (const plataforma::TextBox* caja :
+         {&d().Text1, &d().Text2, &d().Text3, &d().Text4, &d().Text5}) {
+        SCOPED_TRACE(caja->Name.toStdString());
+        EXPECT_EQ(caja->BackColor, 0x000080);
+        EXPECT_EQ(caja->ForeColor, 0xFFFFFF);
+        EXPECT_TRUE(caja->Locked);
     }
 }
 

@@ -1,4 +1,12 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
+
+#include "records/Cambio.h"
 
 #include "tests/harness/DiscoAveriado.h"
 #include "tests/results/Guardadas.h"
@@ -154,20 +162,20 @@ TEST_F(GuardarTest, APasswordHoldsTenCharactersAndBlanksOnlyIsStoredEmpty) {
     EXPECT_EQ(todo.mid(65 + 44, 10), QByteArray(10, ' '));
 }
 
-TEST_F(GuardarTest, AGameThatEndedWhileTheDialogWasOpenIsNotSaved) {
+TEST_F(GuardarTest, ATimeOutBehindTheDialogClosesItAndSavesNothing) {
     t().mnuUnMinuto_Click();
     enJuego();
     abrirGuardar([this](resultados::frmGuardar& d) {
         d.Type(d.txtContraseña, QStringLiteral("clave"));
+        d.Type(d.txtContrarep, QStringLiteral("clave"));
         s.reloj.avanzar(61'000);  // the word clock runs out meanwhile
         ASSERT_TRUE(t().fSinPartida);
-        d.Type(d.txtContrarep, QStringLiteral("clave"));
-        d.KeyPress(13);
         EXPECT_FALSE(d.IsLoaded());
+        EXPECT_TRUE(d.txtContraseña.Text.isEmpty());  // no password kept
     });
     EXPECT_FALSE(QFile::exists(registros::kGuardar));
     EXPECT_EQ(leer(registros::kUltimo), QByteArray(" 0 \r\n"));
-    EXPECT_NE(t().Label5.Caption, QStringLiteral("PARTIDA GUARDADA. Fin de juego."));
+    EXPECT_TRUE(t().Label5.Caption.startsWith(QStringLiteral("¡TIEMPO! La palabra clave es ")));
     EXPECT_FALSE(t().fGuardar);
 }
 
@@ -175,28 +183,57 @@ TEST_F(GuardarTest, AFailedSaveTakesTheErrorRoadAndLosesNoEarlierGame) {
     enJuego();
     guardar();
     const QByteArray antes = leer(registros::kGuardar);
-    // Write 1 is the record, write 2 the count; 0 stands for a count that cannot be read.
-    for (int paso : {0, 1, 2}) {
+    // Every step before the change is decided: the new files, their syncs, the mark.
+    for (int paso = 1; paso <= 14; ++paso) {
         SCOPED_TRACE(paso);
         t().lblMensajeError.Visible = false;
         t().fSalirError = false;
         enJuego();
-        if (paso == 0) QFile::remove(registros::kUltimo);
         {
             DiscoAveriado disco(paso);
             guardar();
-            EXPECT_EQ(disco.escrituras, paso);  // nothing after the failing step
         }
         EXPECT_FALSE(g().IsLoaded());
         EXPECT_TRUE(t().lblMensajeError.Visible);
         EXPECT_TRUE(t().fSalirError);
         EXPECT_FALSE(t().fSinPartida);  // the game goes on until the clock ends the program
         EXPECT_TRUE(t().Contraseña.isEmpty());
-        EXPECT_EQ(leer(registros::kGuardar).left(65), antes);
-        if (paso != 0) {
-            EXPECT_EQ(leer(registros::kUltimo), QByteArray(" 1 \r\n"));
+        EXPECT_NE(t().Label5.Caption, QStringLiteral("PARTIDA GUARDADA. Fin de juego."));
+        EXPECT_EQ(leer(registros::kGuardar), antes);
+        EXPECT_EQ(leer(registros::kUltimo), QByteArray(" 1 \r\n"));
+        EXPECT_EQ(QDir().entryList({QStringLiteral("*.nuevo"), registros::kMarca}), QStringList{});
+    }
+}
+
+TEST_F(GuardarTest, ASaveOnAFullDiskTakesTheErrorRoadAndKeepsEveryByte) {
+    enJuego();
+    guardar(QStringLiteral("uno"));
+    enJuego();
+    guardar(QStringLiteral("dos"));
+    const QByteArray guardadas = leer(registros::kGuardar), ultimo = leer(registros::kUltimo);
+    ASSERT_EQ(guardadas.size(), 2 * 65);
+    // The new file holds three games (195 bytes): a disk that fills anywhere before its end.
+    for (int límite : {0, 1, 64, 65, 130, 194}) {
+        SCOPED_TRACE(límite);
+        enJuego();
+        const pid_t hijo = ::fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit tope{static_cast<rlim_t>(límite), static_cast<rlim_t>(límite)};
+            ::setrlimit(RLIMIT_FSIZE, &tope);
+            guardar(QStringLiteral("tres"));
+            const bool atrapado = t().lblMensajeError.Visible && t().fSalirError && !t().fGuardar &&
+                                  !g().IsLoaded() &&
+                                  t().Label5.Caption != u"PARTIDA GUARDADA. Fin de juego.";
+            ::_exit(atrapado ? 0 : 1);
         }
-        escribir(registros::kUltimo, registros::FormaContador(1));
+        int estado = 0;
+        ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+        EXPECT_EQ(leer(registros::kGuardar), guardadas);
+        EXPECT_EQ(leer(registros::kUltimo), ultimo);
+        EXPECT_EQ(QDir().entryList({QStringLiteral("*.nuevo"), registros::kMarca}), QStringList{});
     }
 }
 

@@ -74,6 +74,12 @@ TEST_F(ListaUltimasTest, AMissingCountShowsTheErrorAndStillOpensTheListEmpty) {
     EXPECT_EQ(f().AltoVentana, 3285);
 }
 
+TEST_F(ListaUltimasTest, AceptarEnterEscAndTheCloseBoxCloseTheList) {
+    escribir(QStringLiteral("Part.rnd"), Ultima(QStringLiteral(" 8"), "Ana"));
+    escribir(QStringLiteral("UltPart.dat"), registros::FormaContador(1));
+    cierraPorCualquierVía(f(), f().cmdAceptar, [this] { f().Load(); });
+}
+
 TEST_F(ListaUltimasTest, OnlyAPrintMadeClosesTheList) {
     soloUnaImpresiónCierra(f(), f().cmdImprimir, [this] { f().Load(); });
 }

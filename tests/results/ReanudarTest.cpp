@@ -1,4 +1,7 @@
+#include <QDir>
 #include <QFile>
+
+#include "records/Cambio.h"
 
 #include "tests/harness/DiscoAveriado.h"
 #include "tests/results/Guardadas.h"
@@ -140,9 +143,8 @@ TEST_F(ReanudarTest, AResumedGameLeavesTheFileAndTheRestMovesDown) {
     EXPECT_EQ(guardadas(), (QStringList{"Ana", "Carlos"}));
     EXPECT_EQ(leer(registros::kUltimo), QByteArray(" 2 \r\n"));
     const QByteArray después = leer(registros::kGuardar);
-    EXPECT_EQ(después.size(), antes.size());
-    EXPECT_EQ(después.mid(130), antes.mid(130));  // slot 3 keeps its old copy
-    EXPECT_FALSE(t().mnuReanudar.Enabled);        // a game is in progress
+    EXPECT_EQ(después, antes.left(65) + antes.mid(130));  // the file keeps only live games
+    EXPECT_FALSE(t().mnuReanudar.Enabled);                // a game is in progress
     // Saving it again puts it after the others.
     guardar(QStringLiteral("Beta"));
     EXPECT_EQ(guardadas(), (QStringList{"Ana", "Carlos", "Maximiliano Ro"}));
@@ -153,7 +155,7 @@ TEST_F(ReanudarTest, ResumingTheOnlyGameLeavesNoneToResume) {
     ponerGuardadas({ana()});
     reanudar(1);
     EXPECT_EQ(leer(registros::kUltimo), QByteArray(" 0 \r\n"));
-    EXPECT_EQ(leer(registros::kGuardar).size(), 65);
+    EXPECT_EQ(leer(registros::kGuardar).size(), 0);
     fallar(7);
     ASSERT_TRUE(t().fSinPartida);
     EXPECT_FALSE(t().mnuReanudar.Enabled);
@@ -168,6 +170,8 @@ TEST_F(ReanudarTest, AResumedGameStartsAtItsWordInEveryMode) {
     };
     const Caso casos[] = {
         {1, 3, 0, true, 22, 1, 2, "Castellano e inglés"},
+        {1, 6, 0, true, 22, 2, 3, "Castellano e inglés"},
+        {2, 6, 0, false, 9, 2, 3, "Inglés y castellano"},
         {1, 16, 0, false, 1, 4, 1, "Castellano e inglés"},
         {2, 8, 0, false, 4000, 2, 3, "Inglés y castellano"},
         {2, 27, 0, true, 4000, 6, 6, "Inglés y castellano"},
@@ -319,8 +323,8 @@ TEST_F(ReanudarTest, TheMenuCountsOnlySavedGamesTheFileHolds) {
         bool activo;
     };
     const Caso casos[] = {
-        {" 2 \r\n", 2, true}, {" 3 \r\n", 0, false}, {"", 2, false},
-        {"x", 2, false},      {"-1", 2, false},
+        {" 2 \r\n", 2, true}, {" 3 \r\n", 0, false}, {" 0 \r\n", 2, false},
+        {"", 2, true},        {"x", 2, true},        {"-1", 2, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.cuenta.constData());
@@ -334,7 +338,8 @@ TEST_F(ReanudarTest, TheMenuCountsOnlySavedGamesTheFileHolds) {
 TEST_F(ReanudarTest, AResumeWhoseRemovalFailsDoesNotStart) {
     ponerGuardadas({ana(), bea(), carlos()});
     const QByteArray antes = leer(registros::kGuardar);
-    for (int paso : {1, 2}) {  // the moved file, then the count
+    // Every step before the change is decided: the new files, their syncs, the mark.
+    for (int paso = 1; paso <= 14; ++paso) {
         SCOPED_TRACE(paso);
         reiniciar();
         t().último = 3;
@@ -342,8 +347,6 @@ TEST_F(ReanudarTest, AResumeWhoseRemovalFailsDoesNotStart) {
         {
             DiscoAveriado disco(paso);
             reanudar(1);
-            // After a failed count, one more write puts the old list back.
-            EXPECT_EQ(disco.escrituras, paso == 1 ? 1 : 3);
         }
         EXPECT_FALSE(r().IsLoaded());
         EXPECT_TRUE(t().fSinPartida);
@@ -352,6 +355,7 @@ TEST_F(ReanudarTest, AResumeWhoseRemovalFailsDoesNotStart) {
         EXPECT_EQ(t().Modo, 1);
         EXPECT_EQ(guardadas(), (QStringList{"Ana", "Maximiliano Ro", "Carlos"}));
         EXPECT_EQ(leer(registros::kGuardar), antes);
+        EXPECT_EQ(QDir().entryList({QStringLiteral("*.nuevo"), registros::kMarca}), QStringList{});
     }
 }
 

@@ -69,6 +69,29 @@ class Resultados : public Partida {
         return r;
     }
 
+    // ACEPTAR, Enter, Esc and the close box each close the screen, printing nothing.
+    void cierraPorCualquierVía(plataforma::Form& f, plataforma::CommandButton& aceptar,
+                               const std::function<void()>& cargar) {
+        struct Vía {
+            const char* nombre;
+            std::function<void()> cerrar;
+        };
+        const Vía vías[] = {{"ACEPTAR", [&] { aceptar.Click(); }},
+                            {"Enter", [&] { f.KeyPress(13); }},
+                            {"Esc", [&] { f.KeyPress(27); }},
+                            {"close box", [&] { f.CloseBox(); }}};
+        for (const Vía& v : vías) {
+            SCOPED_TRACE(v.nombre);
+            s.impresora.impresos.clear();
+            cargar();
+            ASSERT_TRUE(f.IsLoaded());
+            v.cerrar();
+            EXPECT_FALSE(f.IsLoaded());
+            EXPECT_TRUE(s.impresora.impresos.isEmpty());
+            if (f.IsLoaded()) f.Unload();
+        }
+    }
+
     // IMPRIMIR on a board or the list: a cancelled dialog, or a printer that cannot be
     // opened, leaves the window open; a print made closes it.
     void soloUnaImpresiónCierra(plataforma::Form& f, plataforma::CommandButton& imprimir,

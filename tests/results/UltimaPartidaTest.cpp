@@ -40,7 +40,7 @@ TEST_F(UltimaPartidaTest, ATimeOutIsRecordedWithItsTimeLimit) {
     EXPECT_EQ(partida(1).mid(30, 12), QByteArray("1 minuto    "));
 }
 
-TEST_F(UltimaPartidaTest, TheEleventhGamePushesTheTenthIntoSlotEleven) {
+TEST_F(UltimaPartidaTest, TheEleventhGameLetsTheOldestGo) {
     QByteArray diez;
     for (int k = 1; k <= 10; ++k) diez += Ultima(QStringLiteral(" %1").arg(k + 10), "Viejo");
     escribir(QStringLiteral("Part.rnd"), diez);
@@ -48,7 +48,8 @@ TEST_F(UltimaPartidaTest, TheEleventhGamePushesTheTenthIntoSlotEleven) {
     caerEn(6);
     EXPECT_EQ(cuenta(QStringLiteral("UltPart.dat")), 10);
     EXPECT_EQ(partida(1).left(7), QByteArray(" 6     "));
-    for (int k = 2; k <= 11; ++k) EXPECT_EQ(partida(k), diez.mid((k - 2) * 57, 53)) << k;
+    for (int k = 2; k <= 10; ++k) EXPECT_EQ(partida(k), diez.mid((k - 2) * 57, 53)) << k;
+    EXPECT_EQ(leer(QStringLiteral("Part.rnd")).size(), 10 * 57);
 }
 
 TEST_F(UltimaPartidaTest, ASavedGameIsNotRecorded) {

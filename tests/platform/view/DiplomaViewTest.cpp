@@ -35,4 +35,20 @@ TEST(DiplomaViewTest, TheArrowKeysDrawTheCurtainsWhateverHasTheFocus) {
     EXPECT_FALSE(d.IsLoaded());
 }
 
+TEST(DiplomaViewTest, ItOpensWithTheFocusOnAceptarSoLettersAreQuietAndSpaceCloses) {
+    prueba::CarpetaNueva folder;
+    vistatest::QtServices s;
+    Programa p(s.services);
+    auto& d = p.frmDiploma;
+    d.Show();
+    plataforma::FormView& view = vistatest::ShownView(s.display, d);
+    QWidget* aceptar = view.widgetFor(d.cmdAceptar);
+    EXPECT_EQ(QApplication::focusWidget(), aceptar);
+    QTest::keyClicks(aceptar, QStringLiteral("hola"));
+    EXPECT_EQ(s.dialogs.beeps, 0);
+    EXPECT_TRUE(d.IsLoaded());
+    QTest::keyClick(aceptar, Qt::Key_Space);
+    EXPECT_FALSE(d.IsLoaded());
+}
+
 }  // namespace

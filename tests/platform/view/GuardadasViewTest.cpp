@@ -1,11 +1,15 @@
-// The save and resume dialogs on the screen: where the focus starts, the tab order, and the
-// focus going back to the password box after a message.
+// The save and resume dialogs on the screen: where the focus starts, the tab order, the
+// focus going back to the password box after a message, and the beep that comes before it.
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 #include "ViewTestSupport.h"
 #include "game/Programa.h"
@@ -54,6 +58,97 @@ TEST(GuardadasViewTest, TheSaveDialogStartsInThePasswordAndTabsToItsRepeat) {
     EXPECT_FALSE(p.frmGuardar.IsLoaded());
 }
 
+// Relative luminance and contrast ratio, as the web's accessibility guidelines define them.
+double Luminancia(const QColor& c) {
+    const auto lineal = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineal(c.redF()) + 0.7152 * lineal(c.greenF()) + 0.0722 * lineal(c.blueF());
+}
+double Contraste(const QColor& a, const QColor& b) {
+    const double x = Luminancia(a), y = Luminancia(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// The date is greyed (it cannot be changed) but reads well on the dark blue: 4.5 to 1 at
+// least, and still plainly dimmer than the white of the boxes that can be typed into.
+TEST(GuardadasViewTest, TheGreyedDateStillReadsWell) {
+    prueba::CarpetaNueva folder;
+    QtServices s;
+    Programa p(s.services);
+    p.frmGuardar.Load();
+    plataforma::FormView& v = s.display.viewFor(p.frmGuardar, false);
+    v.sync();
+    auto* fecha = qobject_cast<QLineEdit*>(v.widgetFor(p.frmGuardar.txtFecha));
+    ASSERT_NE(fecha, nullptr);
+    ASSERT_FALSE(fecha->isEnabled());
+    const QPalette& paleta = fecha->palette();
+    const QColor letra = paleta.color(QPalette::Disabled, QPalette::Text);
+    const QColor fondo = paleta.color(QPalette::Disabled, QPalette::Base);
+    EXPECT_EQ(fondo, QColor(0x00, 0x00, 0xC0));
+    EXPECT_GE(Contraste(letra, fondo), 4.5);
+    EXPECT_LT(Contraste(letra, fondo), Contraste(Qt::white, fondo) * 0.7);
+    EXPECT_EQ(letra.red(), letra.green()) << "grey";
+    EXPECT_EQ(letra.green(), letra.blue()) << "grey";
+    p.frmGuardar.Unload();
+}
+
+// A key as the keyboard sends it: to the widget that has the focus.
+void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, mods);
+}
+
+// The dark pixels of the band a few pixels inside a button's top edge, where the focus mark
+// runs: none on a green button without the focus.
+int MarkPixels(QWidget& button) {
+    const QImage image = button.grab().toImage();
+    int dark = 0;
+    for (int y = 2; y <= 5; ++y) {
+        for (int x = 6; x < image.width() - 6; ++x) dark += qGray(image.pixel(x, y)) < 64 ? 1 : 0;
+    }
+    return dark;
+}
+
+TEST(GuardadasViewTest, TheSaveDialogIsPlayedByKeysAloneAndShowsWhereTheFocusIs) {
+    prueba::CarpetaNueva folder;
+    ASSERT_TRUE(registros::EscribirContador(QStringLiteral("Ultimo.dat"), 0));
+    QtServices s;
+    Programa p(s.services);
+    p.Iniciar();
+    p.Tiluk.Show();
+    p.Tiluk.fSinPartida = false;
+    bool visto = false;
+    QTimer::singleShot(0, [&] {
+        auto& d = p.frmGuardar;
+        plataforma::FormView& v = vistatest::ShownView(s.display, d);
+        QWidget* guardar = v.widgetFor(d.cmdGuardar);
+        QWidget* cancelar = v.widgetFor(d.cmdCancelar);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("clave"));
+        Key(Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("clave"));
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), guardar);
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), cancelar);
+        EXPECT_EQ(d.ActiveControl, &d.cmdCancelar);
+        // The focus mark runs round the button that has the focus, and only that one.
+        EXPECT_GT(MarkPixels(*cancelar), 40);
+        EXPECT_EQ(MarkPixels(*guardar), 0);
+        Key(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), guardar);
+        EXPECT_GT(MarkPixels(*guardar), 40);
+        EXPECT_EQ(MarkPixels(*cancelar), 0);
+        Key(Qt::Key_Tab);
+        visto = true;
+        Key(Qt::Key_Return);  // CANCELAR has the focus: the dialog closes, nothing is saved
+    });
+    p.Tiluk.mnuGuardar_Click();
+    EXPECT_TRUE(visto);
+    EXPECT_FALSE(p.frmGuardar.IsLoaded());
+    EXPECT_FALSE(QFile::exists(QStringLiteral("Guardar.rnd")));
+    EXPECT_FALSE(p.Tiluk.fSinPartida);
+}
+
 TEST(GuardadasViewTest, TheResumeDialogStartsInThePasswordWithTheFirstGameChosen) {
     prueba::CarpetaNueva folder;
     QFile f(QStringLiteral("Guardar.rnd"));
@@ -84,6 +179,65 @@ TEST(GuardadasViewTest, TheResumeDialogStartsInThePasswordWithTheFirstGameChosen
     p.Tiluk.mnuReanudar_Click();
     EXPECT_TRUE(visto);
     EXPECT_FALSE(p.frmReanudar.IsLoaded());
+}
+
+// Presses Enter in the dialog's password box, left empty; notes the beeps counted and the text
+// of the message box when it shows, then closes it.
+struct MessageSeen {
+    int beeps = -1;
+    QString text;
+};
+MessageSeen EnterOnAnEmptyPassword(QtServices& s, plataforma::Form& d, plataforma::Control& box) {
+    plataforma::FormView& v = vistatest::ShownView(s.display, d);
+    MessageSeen seen;
+    QTimer::singleShot(0, [&] {
+        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (m == nullptr) return;
+        seen.beeps = s.dialogs.beeps;
+        seen.text = m->text();
+        QTest::keyClick(m, Qt::Key_Return);
+    });
+    const int before = s.dialogs.beeps;
+    QTest::keyClick(v.widgetFor(box), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    if (seen.beeps >= 0) seen.beeps -= before;
+    return seen;
+}
+
+TEST(GuardadasViewTest, TheirMessagesComeAfterABeep) {
+    prueba::CarpetaNueva folder;
+    QFile f(QStringLiteral("Guardar.rnd"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(" 5  1 0 60 61  3  3Ana           1-2-2026   clave        22 0    ");
+    f.close();
+    ASSERT_TRUE(registros::EscribirContador(QStringLiteral("Ultimo.dat"), 1));
+    QtServices s;
+    Programa p(s.services);
+    p.Iniciar();
+    p.Tiluk.Show();
+    MessageSeen guardar;
+    QTimer::singleShot(0, [&] {
+        guardar = EnterOnAnEmptyPassword(s, p.frmGuardar, p.frmGuardar.txtContraseña);
+        QTest::keyClick(
+            vistatest::ShownView(s.display, p.frmGuardar).widgetFor(p.frmGuardar.txtContraseña),
+            Qt::Key_Escape);
+    });
+    p.Tiluk.fSinPartida = false;
+    p.Tiluk.mnuGuardar_Click();
+    EXPECT_EQ(guardar.beeps, 1);
+    EXPECT_EQ(guardar.text, QStringLiteral("Hay que escribir una contraseña."));
+
+    p.Tiluk.fSinPartida = true;
+    MessageSeen reanudar;
+    QTimer::singleShot(0, [&] {
+        reanudar = EnterOnAnEmptyPassword(s, p.frmReanudar, p.frmReanudar.txtContraseña);
+        QTest::keyClick(
+            vistatest::ShownView(s.display, p.frmReanudar).widgetFor(p.frmReanudar.txtContraseña),
+            Qt::Key_Escape);
+    });
+    p.Tiluk.mnuReanudar_Click();
+    EXPECT_EQ(reanudar.beeps, 1);
+    EXPECT_EQ(reanudar.text, QStringLiteral("Escribe la contraseña."));
 }
 
 }  // namespace

@@ -74,4 +74,28 @@ TEST(ListBoxTest, ChoicesGoThroughTheModel) {
     f.Unload();
 }
 
+// The heading cannot stay chosen: a click on it chooses the first entry under it, and only
+// that entry shows chosen.
+TEST(ListBoxTest, AClickOnTheHeadingShowsTheEntryTheModelChose) {
+    prueba::CarpetaNueva folder;
+    vistatest::QtServices s;
+    ListForm f(s.services);
+    f.lstLista.Click = [&f] {
+        if (f.lstLista.ListIndex == 0) f.lstLista.ListIndex = 1;
+    };
+    f.Show();
+    f.lstLista.Select(2);
+    s.display.syncAll();
+    plataforma::FormView& view = vistatest::ShownView(s.display, f);
+    auto* list = qobject_cast<QListWidget*>(view.widgetFor(f.lstLista));
+    ASSERT_NE(list, nullptr);
+    const QRect heading = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, heading.center());
+    EXPECT_EQ(f.lstLista.ListIndex, 1);
+    EXPECT_EQ(list->currentRow(), 1);
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->selectedItems().front(), list->item(1));
+    f.Unload();
+}
+
 }  // namespace

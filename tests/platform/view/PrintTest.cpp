@@ -89,6 +89,52 @@ TEST(PrintTest, TheClientAreaFillsThePageWidth) {
     f.Unload();
 }
 
+// A window as wide as the diploma, all of it red.
+class DiplomaForm : public plataforma::Form {
+  public:
+    explicit DiplomaForm(plataforma::Services& s) : Form(s, QStringLiteral("frmDiploma")) {}
+
+  protected:
+    void Design() override {
+        ClientWidth = 11910;
+        ClientHeight = 8520;
+        BackColor = plataforma::colores::Rojo;
+    }
+};
+
+// The printer's own page as the player gets it: landscape, the window filling it in its
+// proportions and in its middle.
+TEST(PrintTest, AWideWindowFillsALandscapePageCentred) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    }
+    prueba::CarpetaNueva folder;
+    QtServices s;
+    DiplomaForm f(s.services);
+    f.Load();
+    const QString pdf = folder.path() + QStringLiteral("/diploma.pdf");
+    QPrinter& printer = s.printing.printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    ASSERT_TRUE(s.printing.printForm(f));
+    const QImage page = FirstPage(pdf, folder.path());
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(page.width(), page.height()) << "landscape";
+    QRect red;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80) red |= QRect(x, y, 1, 1);
+        }
+    ASSERT_FALSE(red.isEmpty());
+    EXPECT_GT(red.height(), page.height() * 85 / 100);
+    EXPECT_GT(red.width(), page.width() * 85 / 100);
+    EXPECT_NEAR(static_cast<double>(red.width()) / red.height(), 11910.0 / 8520.0, 0.05);
+    EXPECT_NEAR(red.left(), page.width() - 1 - red.right(), 2) << "centred across";
+    EXPECT_NEAR(red.top(), page.height() - 1 - red.bottom(), 2) << "centred down";
+    f.Unload();
+}
+
 TEST(PrintTest, APrintThatCannotBeMadeSaysSo) {
     prueba::CarpetaNueva folder;
     QtServices s;

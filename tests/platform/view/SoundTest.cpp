@@ -1,7 +1,7 @@
 // The sound controls really sound: a wave and a MIDI tune rendered through SDL's disk
 // driver leave audible samples where each played; bad files and a missing device are silent.
 // The program's sound, loaded from the sound module, sounds the same; without the module it is
-// silent.
+// silent; a sound that hangs while it opens holds up nothing.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QThread>
+#include <QTimer>
 #include <QtEndian>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <vector>
 
 #include "ViewTestSupport.h"
@@ -111,6 +115,43 @@ int Peak(const std::vector<qint16>& s) {
 void Settle(int ms) {
     QThread::msleep(static_cast<unsigned long>(ms));
 }
+
+void Play(MMControl& control, const QString& file) {
+    control.FileName = file;
+    control.Command = QStringLiteral("Open");
+    control.Command = QStringLiteral("Play");
+    control.Command = QStringLiteral("Prev");
+}
+
+// The SDL sound as the program's sound opens it.
+class OpenSdl : public plataforma::OpenSound {
+  public:
+    plataforma::Sound& sound() override { return sdl; }
+    void stop() override { sdl.stop(); }
+    plataforma::SdlSound sdl;
+};
+
+// A sound whose opening hangs, as in a sound server that does not answer, until the test lets
+// it go (or gives up on a game that waited for it).
+class HangingOpening {
+  public:
+    plataforma::LoadedSound::Opener opener() {
+        return [this] {
+            released_.wait_for(std::chrono::seconds(30));
+            auto open = std::make_unique<OpenSdl>();
+            sdl_ = &open->sdl;
+            return std::unique_ptr<plataforma::OpenSound>(std::move(open));
+        };
+    }
+    void letGo() { letGo_.set_value(); }
+    // The sound, once open.
+    plataforma::SdlSound* sdl() const { return sdl_; }
+
+  private:
+    std::promise<void> letGo_;
+    std::shared_future<void> released_ = letGo_.get_future().share();
+    std::atomic<plataforma::SdlSound*> sdl_{nullptr};
+};
 
 TEST(SoundTest, AWaveAndAMidiTuneRenderAudibleSamples) {
     prueba::CarpetaNueva folder;
@@ -246,7 +287,7 @@ TEST(SoundTest, TheModuleBesideTheProgramSoundsAndAMissingOneIsSilent) {
         const bool real = std::string(name) == "real";
         {
             plataforma::LoadedSound sound(here.filePath(QString::fromLatin1(name)));
-            // The program begins the loading; a command loads it as well.
+            // Opened ahead, or when first wanted.
             if (real) sound.begin();
             EXPECT_EQ(sound.loaded(), real);
             SoundServices s(sound);
@@ -268,6 +309,55 @@ TEST(SoundTest, TheModuleBesideTheProgramSoundsAndAMissingOneIsSilent) {
         EXPECT_GT(Peak(Samples(raw, 0, raw.size())), 4000) << "the wave left no sound";
     }
     qputenv("SDL_AUDIODRIVER", "dummy");
+}
+
+TEST(SoundTest, ASoundThatHangsHoldsUpNothingAndItsTuneStartsOnceOpen) {
+    prueba::CarpetaNueva folder;
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    WriteChord(QStringLiteral("Musica.mid"));
+    WriteTone(QStringLiteral("Tecla.wav"), 3.0);
+
+    for (const bool endedMeanwhile : {false, true}) {
+        SCOPED_TRACE(endedMeanwhile ? "the game ended meanwhile" : "the game goes on");
+        HangingOpening hanging;
+        plataforma::LoadedSound sound(hanging.opener());
+        sound.begin();
+        SoundServices s(sound);
+        SoundForm f(s.withSound, QStringLiteral("frmSonido"));
+
+        // A word starts with its tune, and a key clicks.
+        Play(f.sonMusica, QStringLiteral("Musica.mid"));
+        Play(f.sonEfecto, QStringLiteral("Tecla.wav"));
+        if (endedMeanwhile) sound.stop();
+        EXPECT_EQ(hanging.sdl(), nullptr) << "a command waited for the sound";
+        // The game's timers and windows go on meanwhile.
+        int ticks = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+        tick.start(10);
+        EXPECT_TRUE(QTest::qWaitFor([&ticks] { return ticks >= 5; }, 10000));
+        EXPECT_EQ(hanging.sdl(), nullptr);
+
+        hanging.letGo();
+        if (endedMeanwhile) {
+            ASSERT_TRUE(sound.loaded());
+            EXPECT_FALSE(hanging.sdl()->audible());
+            Play(f.sonMusica, QStringLiteral("Musica.mid"));
+            EXPECT_FALSE(hanging.sdl()->playing(f.sonMusica));
+            continue;
+        }
+        // The tune starts as soon as the sound is open, with no command to wake it; the
+        // click's moment has passed.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return hanging.sdl() != nullptr && hanging.sdl()->playing(f.sonMusica); },
+            10000));
+        EXPECT_FALSE(hanging.sdl()->playing(f.sonEfecto));
+        // From then on every command goes straight to the sound.
+        Play(f.sonEfecto, QStringLiteral("Tecla.wav"));
+        EXPECT_TRUE(hanging.sdl()->playing(f.sonEfecto));
+        f.sonMusica.Command = QStringLiteral("Pause");
+        EXPECT_FALSE(hanging.sdl()->playing(f.sonMusica));
+    }
 }
 
 TEST(SoundTest, BadFilesAndNoDeviceAreSilentAndHarmless) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <initializer_list>
+
+namespace registros {
+
+// The one way the player's files change (records/README.md tells why it is safe). A change
+// is a set of files, each given whole with its new content; after a crash at any step, the
+// next start finds either every file as it was or every file as given.
+
+// One file of a change: its name (bare, or with the folder of the change), its whole new content,
+// and whether it is readable by its owner only (the saved games hold passwords).
+struct ArchivoNuevo {
+    QString nombre;
+    QByteArray bytes;
+    bool privado = false;
+};
+
+// Puts the files, all in one folder, in place. False when the change could not be made:
+// then the old files are whole and nothing of the change is left behind, or, when it failed
+// after the change was decided, the next start finishes it.
+bool Cambiar(std::initializer_list<ArchivoNuevo> archivos);
+
+// At start-up, before any data file is read: a change cut short by a crash is finished when
+// it had been decided and undone otherwise, and every leftover of an unfinished write (its
+// new files, and the temporaries earlier versions left beside the data files) is removed.
+void TerminarCambios(const QString& carpeta);
+
+// The mark that decides a change of more than one file, and the name a file is written
+// under before it replaces the old one.
+inline const QString kMarca = QStringLiteral("Cambio.marca");
+QString NombreNuevo(const QString& nombre);
+
+}  // namespace registros

@@ -1,0 +1,143 @@
+// The one way the player's files change: modes, links, and what the next start finishes,
+// undoes or removes.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "records/Cambio.h"
+#include "records/Contadores.h"
+#include "tests/harness/DiscoAveriado.h"
+#include "tests/harness/EnCarpeta.h"
+#include "tests/records/Guardada.h"
+
+namespace {
+
+using namespace registros;
+
+class CambioTest : public prueba::EnCarpeta {
+  protected:
+    static mode_t Modo(const QString& nombre) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(nombre).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+    }
+    static QStringList Archivos() {
+        return QDir().entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    }
+};
+
+TEST_F(CambioTest, FilesGetTheirModeWhateverTheUmask) {
+    for (mode_t máscara : {mode_t{0}, mode_t{022}, mode_t{077}}) {
+        SCOPED_TRACE(máscara);
+        const mode_t anterior = ::umask(máscara);
+        const bool hecho =
+            Cambiar({{kGuardar, "partidas", true}, {kUltimo, FormaContador(1), false}});
+        ::umask(anterior);
+        ASSERT_TRUE(hecho);
+        EXPECT_EQ(Modo(kGuardar), 0600u);
+        EXPECT_EQ(Modo(kUltimo), 0644u);
+        EXPECT_EQ(leer(kGuardar), QByteArray("partidas"));
+        EXPECT_EQ(Archivos(), (QStringList{kGuardar, kUltimo}));
+    }
+}
+
+TEST_F(CambioTest, ALinkInTheFolderIsReplacedNeverWrittenThrough) {
+    QTemporaryDir fuera;
+    const QString ajeno = QDir(fuera.path()).filePath(QStringLiteral("ajeno.txt"));
+    {
+        QFile f(ajeno);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ajeno");
+    }
+    const mode_t modoAjeno = Modo(ajeno);
+    ASSERT_TRUE(QFile::link(ajeno, kGuardar));
+    ASSERT_TRUE(Cambiar({{kGuardar, "partidas", true}, {kUltimo, FormaContador(1)}}));
+    EXPECT_FALSE(QFileInfo(kGuardar).isSymLink());
+    EXPECT_EQ(leer(kGuardar), QByteArray("partidas"));
+    QFile f(ajeno);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("ajeno"));
+    EXPECT_EQ(Modo(ajeno), modoAjeno);
+}
+
+TEST_F(CambioTest, TheNextStartFinishesADecidedChangeAndUndoesAnyOther) {
+    struct Caso {
+        const char* nombre;
+        std::optional<QByteArray> marca;
+        bool terminado;
+    };
+    const Caso casos[] = {
+        {"no mark", std::nullopt, false},
+        {"a whole mark", QByteArray("Guardar.rnd\nUltimo.dat\nfin\n"), true},
+        {"a mark cut short", QByteArray("Guardar.rnd\nUltimo.dat\nfi"), false},
+        {"a mark without its end line", QByteArray("Guardar.rnd\nUltimo.dat\n"), false},
+        {"an empty mark", QByteArray(), false},
+        {"a mark naming another file", QByteArray("Guardar.rnd\n../otro\nfin\n"), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const QString& n : Archivos()) QFile::remove(n);
+        escribir(kGuardar, "viejo");
+        escribir(kUltimo, FormaContador(1));
+        // Guardar.rnd was already renamed in; the count was not.
+        escribir(NombreNuevo(kUltimo), FormaContador(2));
+        if (c.marca) escribir(kMarca, *c.marca);
+        TerminarCambios(QStringLiteral("."));
+        EXPECT_EQ(Archivos(), (QStringList{kGuardar, kUltimo}));
+        EXPECT_EQ(LeerContador(kUltimo), c.terminado ? 2 : 1);
+        EXPECT_EQ(leer(kGuardar), QByteArray("viejo"));
+    }
+}
+
+TEST_F(CambioTest, TheNextStartRemovesEveryLeftoverOfAnUnfinishedWrite) {
+    escribir(kGuardar, "partidas");
+    // What earlier versions' writer left when it died, with the passwords in it.
+    for (const char* resto : {"Guardar.rnd.aB3xYz", "Ultimo.dat.Qw12Er", "CeI.rnd.000000"})
+        escribir(QString::fromLatin1(resto), "resto");
+    escribir(NombreNuevo(QStringLiteral("Part.rnd")), "resto");
+    // Not ours: kept.
+    for (const char* ajeno : {"Guardar.rnd.bak", "notas.txt", "Guardar.rnd.abcdefg"})
+        escribir(QString::fromLatin1(ajeno), "ajeno");
+    TerminarCambios(QStringLiteral("."));
+    EXPECT_EQ(Archivos(),
+              (QStringList{"Guardar.rnd", "Guardar.rnd.abcdefg", "Guardar.rnd.bak", "notas.txt"}));
+}
+
+TEST_F(CambioTest, ASingleFileThatCannotBeRenamedInLeavesTheOldOneAndNothingBehind) {
+    escribir(kVel, "viejo");
+    {
+        prueba::DiscoAveriado disco(6);  // the rename
+        EXPECT_FALSE(Cambiar({{kVel, FormaContador(0)}}));
+    }
+    EXPECT_EQ(leer(kVel), QByteArray("viejo"));
+    EXPECT_EQ(Archivos(), QStringList{kVel});
+}
+
+TEST_F(CambioTest, AChangeFailedAfterItWasDecidedIsFinishedByTheNextStart) {
+    escribir(kGuardar, "viejo");
+    escribir(kUltimo, FormaContador(1));
+    for (int paso = 15; paso <= 16; ++paso) {  // the two renames
+        SCOPED_TRACE(paso);
+        {
+            prueba::DiscoAveriado disco(paso);
+            EXPECT_FALSE(Cambiar({{kGuardar, "nuevo", true}, {kUltimo, FormaContador(2)}}));
+        }
+        // Within the run the record file goes in first, so the count names no record
+        // the file lacks.
+        EXPECT_EQ(leer(kGuardar), QByteArray(paso == 15 ? "viejo" : "nuevo"));
+        EXPECT_EQ(LeerContador(kUltimo), 1);
+        // A further change waits for the next start.
+        EXPECT_FALSE(Cambiar({{kGuardar, "otro", true}, {kUltimo, FormaContador(3)}}));
+        TerminarCambios(QStringLiteral("."));
+        EXPECT_EQ(Archivos(), (QStringList{kGuardar, kUltimo}));
+        EXPECT_EQ(leer(kGuardar), QByteArray("nuevo"));
+        EXPECT_EQ(LeerContador(kUltimo), 2);
+        escribir(kGuardar, "viejo");
+        escribir(kUltimo, FormaContador(1));
+    }
+}
+
+}  // namespace
