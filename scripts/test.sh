@@ -8,9 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
 
-# Every source as .clang-format lays it out (clang-format -i mends a file).
-find app bench fuzz game media platform records results tests vocabulary -type f \
-  \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 clang-format --dry-run --Werror
+scripts/check-format.sh
 
 cmake --preset dev
 cmake --build --preset dev -j "$jobs"

@@ -27,7 +27,7 @@ int Oscuros(const QImage& i, const QRect& zona) {
     return n;
 }
 
-TEST(ArteDeLosResultados, CadaDibujoEstaCompiladoConSuTamanoYNoEnBlanco) {
+TEST(ArteResultadosTest, CadaDibujoEstaCompiladoConSuTamanoYNoEnBlanco) {
     const arte::Medida medidas[] = {
         {"fecha.png", 580, 480},        {"fechaEstrella.png", 48, 46}, {"tilukPequeno.png", 37, 60},
         {"diploma1.png", 703, 437},     {"diploma2.png", 703, 437},    {"cortina.png", 360, 438},
@@ -37,7 +37,7 @@ TEST(ArteDeLosResultados, CadaDibujoEstaCompiladoConSuTamanoYNoEnBlanco) {
     for (const arte::Medida& m : medidas) arte::ComprobarDibujo(m);
 }
 
-TEST(ArteDeLosResultados, LasEstrellasDeLaEnhorabuenaNoSeVenComoCajas) {
+TEST(ArteResultadosTest, LasEstrellasDeLaEnhorabuenaNoSeVenComoCajas) {
     // Each star's picture stands on the glow; its own ground must be the glow's colour there,
     // all around its edge, so it shows as a star and not as a box.
     const QImage fondo = Recurso("fecha.png");
@@ -60,7 +60,7 @@ TEST(ArteDeLosResultados, LasEstrellasDeLaEnhorabuenaNoSeVenComoCajas) {
     for (int x = 0; x < estrella.width(); ++x) EXPECT_EQ(estrella.pixel(x, 0), suelo);
 }
 
-TEST(ArteDeLosResultados, ElDiplomaDejaEnBlancoDondeVanLasCasillas) {
+TEST(ArteResultadosTest, ElDiplomaDejaEnBlancoDondeVanLasCasillas) {
     // The diploma picture stands at 510,360; the five boxes of the window cover its blanks.
     struct Casilla {
         const char* nombre;
@@ -86,7 +86,7 @@ TEST(ArteDeLosResultados, ElDiplomaDejaEnBlancoDondeVanLasCasillas) {
     }
 }
 
-TEST(ArteDeLosResultados, ElPluralSoloCambiaLaLineaDeLasTreintaPalabras) {
+TEST(ArteResultadosTest, ElPluralSoloCambiaLaLineaDeLasTreintaPalabras) {
     const QImage uno = Recurso("diploma1.png"), varios = Recurso("diploma2.png");
     int fuera = 0, dentro = 0;
     for (int y = 0; y < uno.height(); ++y)

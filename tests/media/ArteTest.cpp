@@ -38,11 +38,11 @@ void TodoDeUnColor(const QImage& i, const QRect& zona, const QColor& color) {
             }
 }
 
-TEST(ArteDeLasVentanas, CadaDibujoEstaCompiladoConSuTamanoYNoEnBlanco) {
+TEST(ArteTest, CadaDibujoEstaCompiladoConSuTamanoYNoEnBlanco) {
     for (const arte::Medida& m : kArte) arte::ComprobarDibujo(m);
 }
 
-TEST(ArteDeLasVentanas, LosSeisEscenariosSonDistintos) {
+TEST(ArteTest, LosSeisEscenariosSonDistintos) {
     QImage escenarios[6];
     for (int n = 0; n < 6; ++n)
         escenarios[n] = Recurso(QStringLiteral("picFondo%1.png").arg(n + 1).toLatin1().constData())
@@ -70,7 +70,7 @@ QImage Fotograma(const char* nombre) {
 // Places in twips, as the game sets them: on the ledge his box follows the pusher (a step of
 // 1140 a failure, 250 back at the sixth and forward again at the seventh) at tops -60, 60 (the
 // fifth failure) and -90 (the anguish); below the precipice the fall and the anger place him.
-TEST(ArteDeLasVentanas, TilukSeAsientaSobreLoQueHayDetras) {
+TEST(ArteTest, TilukSeAsientaSobreLoQueHayDetras) {
     struct Lugar {
         const char* fotograma;
         int izquierda, arriba;
@@ -108,7 +108,7 @@ TEST(ArteDeLasVentanas, TilukSeAsientaSobreLoQueHayDetras) {
 // Black captions stand over the scenery: what lies behind their text must be light and calm
 // in every scene (no tree, house or dark rock under a letter). Rectangles in the scenery's
 // own pixels, over the captions' text.
-TEST(ArteDeLasVentanas, LosRotulosSeLeenEnLosSeisEscenarios) {
+TEST(ArteTest, LosRotulosSeLeenEnLosSeisEscenarios) {
     struct Rotulo {
         const char* texto;
         QRect zona;
@@ -164,7 +164,7 @@ int Distancia(const QColor& a, const QColor& b) {
 // no rock of its own beside it: the seventh failure box and the last letter box of a
 // ten-letter word stand over its last fifty columns (rows 13 to 128), where each scene must go
 // on as it does just left of them, not turn into a wall.
-TEST(ArteDeLasVentanas, JuntoAlPrecipicioSigueElEscenarioYNoUnaPared) {
+TEST(ArteTest, JuntoAlPrecipicioSigueElEscenarioYNoUnaPared) {
     const QRect bajoLasCasillas(520, 13, 50, 116);
     const QRect másALaIzquierda = bajoLasCasillas.translated(-120, 0);
     for (int n = 1; n <= 6; ++n) {
@@ -178,7 +178,7 @@ TEST(ArteDeLasVentanas, JuntoAlPrecipicioSigueElEscenarioYNoUnaPared) {
 // The window's background lays one row of grass above the ledge (Image1, at 2,168), so that
 // Tiluk's feet meet the grass: that row must run on along the ledge's whole flat top (its
 // right end rounds off over the last ten pixels), or a one-pixel step shows where it stops.
-TEST(ArteDeLasVentanas, LaHierbaDelFondoSigueLaRepisaSinEscalon) {
+TEST(ArteTest, LaHierbaDelFondoSigueLaRepisaSinEscalon) {
     const QImage fondo = Recurso("fondo.png").convertToFormat(QImage::Format_RGB32);
     const QImage repisa = Recurso("Image1.png");
     const QColor cielo = fondo.pixelColor(fondo.width() - 1, 0);
@@ -188,7 +188,7 @@ TEST(ArteDeLasVentanas, LaHierbaDelFondoSigueLaRepisaSinEscalon) {
     EXPECT_EQ(huecos, 0);
 }
 
-TEST(ArteDeLasVentanas, LasFichasDePuntosSeAsientanSobreElNaranjaLiso) {
+TEST(ArteTest, LasFichasDePuntosSeAsientanSobreElNaranjaLiso) {
     // The tokens are opaque pictures in the colour of the screen: the background must be that
     // plain colour wherever one stands (five on top, seven and three below).
     const QImage fondo = Recurso("puntos.png");
@@ -200,7 +200,7 @@ TEST(ArteDeLasVentanas, LasFichasDePuntosSeAsientanSobreElNaranjaLiso) {
     for (int k = 0; k < 3; ++k) TodoDeUnColor(fondo, QRect(12 + 56 * k, 240, 41, 64), kNaranja);
 }
 
-TEST(ArteDeLasVentanas, LaPantallaDeNivelTieneSitioParaTilukYSusFichas) {
+TEST(ArteTest, LaPantallaDeNivelTieneSitioParaTilukYSusFichas) {
     const QImage fondo = Recurso("nivel.png");
     // "Tiluk1.bmp" stands at (420, 76) on a stage of his own background colour.
     TodoDeUnColor(fondo, QRect(420, 76, 105, 171), Fotograma("Tiluk1.bmp").pixelColor(0, 0));
@@ -208,7 +208,7 @@ TEST(ArteDeLasVentanas, LaPantallaDeNivelTieneSitioParaTilukYSusFichas) {
     TodoDeUnColor(fondo, QRect(304, 252, 5 * 48 - 9, 47), kNaranja);
 }
 
-TEST(ArteDeLasVentanas, LaCopaDeLaBonificacionCabeEnteraEnLaVentana) {
+TEST(ArteTest, LaCopaDeLaBonificacionCabeEnteraEnLaVentana) {
     // The trophy at the bottom right is outlined in dark ink: none of it on the last columns.
     const QImage puntos = Recurso("puntos.png");
     for (int y = 0; y < puntos.height(); ++y)
@@ -216,7 +216,7 @@ TEST(ArteDeLasVentanas, LaCopaDeLaBonificacionCabeEnteraEnLaVentana) {
             EXPECT_GT(puntos.pixelColor(x, y).lightness(), 90) << x << "," << y;
 }
 
-TEST(ArteDeLasVentanas, ElIconoEsRedondoSobreTransparente) {
+TEST(ArteTest, ElIconoEsRedondoSobreTransparente) {
     const QImage icono = Recurso("icono.png");
     for (const QPoint esquina : {QPoint(0, 0), QPoint(63, 0), QPoint(0, 63), QPoint(63, 63)})
         EXPECT_EQ(icono.pixelColor(esquina).alpha(), 0);

@@ -13,7 +13,7 @@ namespace {
 
 using arte::Recurso;
 
-TEST(ArteDeAyuda, CadaDibujoEstaCompiladoConSuTamanoYNoEnBlanco) {
+TEST(AyudaArteTest, CadaDibujoEstaCompiladoConSuTamanoYNoEnBlanco) {
     const arte::Medida medidas[] = {{"normas.png", 685, 535},
                                     {"acerca.png", 305, 540},
                                     {"acercaPicAcerca.png", 41, 64},
@@ -26,7 +26,7 @@ TEST(ArteDeAyuda, CadaDibujoEstaCompiladoConSuTamanoYNoEnBlanco) {
 
 // The information labels are clear, in dark blue: what lies behind them must be one light,
 // plain colour.
-TEST(ArteDeAyuda, LosTextosDeAcercaSeLeenSobrePanelesClaros) {
+TEST(AyudaArteTest, LosTextosDeAcercaSeLeenSobrePanelesClaros) {
     const QImage fondo = Recurso("acerca.png");
     const QRect etiquetas[] = {{60, 22, 185, 37},  {60, 64, 185, 19},  {60, 108, 185, 29},
                                {60, 140, 185, 28}, {60, 232, 185, 77}, {60, 318, 185, 57}};

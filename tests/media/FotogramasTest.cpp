@@ -57,7 +57,7 @@ int PintadosEn(const QImage& i, const QRect& linea) {
     return n;
 }
 
-TEST(FotogramasDeTiluk, SonBmpDe24BitsSinComprimirDelTamanoDeSuCaja) {
+TEST(FotogramasTest, SonBmpDe24BitsSinComprimirDelTamanoDeSuCaja) {
     for (const Fotograma& f : kFotogramas) {
         SCOPED_TRACE(f.nombre);
         const std::vector<std::uint8_t> b = lector::Leer(f.nombre);
@@ -76,7 +76,7 @@ TEST(FotogramasDeTiluk, SonBmpDe24BitsSinComprimirDelTamanoDeSuCaja) {
     }
 }
 
-TEST(FotogramasDeTiluk, NingunoEstaEnBlancoYTodosSonDistintos) {
+TEST(FotogramasTest, NingunoEstaEnBlancoYTodosSonDistintos) {
     std::vector<QImage> vistas;
     for (const Fotograma& f : kFotogramas) {
         SCOPED_TRACE(f.nombre);
@@ -93,7 +93,7 @@ TEST(FotogramasDeTiluk, NingunoEstaEnBlancoYTodosSonDistintos) {
     }
 }
 
-TEST(FotogramasDeTiluk, TodosLlevanLosColoresDeTiluk) {
+TEST(FotogramasTest, TodosLlevanLosColoresDeTiluk) {
     // Yellow shirt, green shorts, red shoes and his skin, in every frame.
     struct Color {
         const char* que;
@@ -116,7 +116,7 @@ TEST(FotogramasDeTiluk, TodosLlevanLosColoresDeTiluk) {
     }
 }
 
-TEST(FotogramasDeTiluk, ElQuePisaLaRepisaTocaLaUltimaFilaYElDelSaltoNo) {
+TEST(FotogramasTest, ElQuePisaLaRepisaTocaLaUltimaFilaYElDelSaltoNo) {
     for (const Fotograma& f : kFotogramas) {
         if (f.ancho != 105) continue;
         SCOPED_TRACE(f.nombre);
@@ -135,7 +135,7 @@ TEST(FotogramasDeTiluk, ElQuePisaLaRepisaTocaLaUltimaFilaYElDelSaltoNo) {
 // Nothing of him (an ear, a drop of sweat, a hand, a cloud of steam) is cut by the edges of
 // his box: only his shoes rest on the bottom row on the ledge, and on the ledge the pusher's
 // plate, right against the box's left edge, touches him in every pose but the leap in the air.
-TEST(FotogramasDeTiluk, NadaSeCortaYLaPlacaDelEmpujadorLoToca) {
+TEST(FotogramasTest, NadaSeCortaYLaPlacaDelEmpujadorLoToca) {
     for (const Fotograma& f : kFotogramas) {
         SCOPED_TRACE(f.nombre);
         const QImage i = Abrir(f).convertToFormat(QImage::Format_RGB32);
@@ -160,7 +160,7 @@ TEST(FotogramasDeTiluk, NadaSeCortaYLaPlacaDelEmpujadorLoToca) {
         EXPECT_EQ(PintadosEn(cayendo, borde), 0);
 }
 
-TEST(FotogramasDeTiluk, AbajoDelPrecipicioCabeEnLoQueLaVentanaMuestra) {
+TEST(FotogramasTest, AbajoDelPrecipicioCabeEnLoQueLaVentanaMuestra) {
     // Picture1 (212 x 223) stands partly outside the 794 x 548 window at each step of the
     // fall and the anger; what he does must lie in the area the window shows, his hair and
     // hands a few pixels clear of its right edge.

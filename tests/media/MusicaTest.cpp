@@ -17,7 +17,7 @@ std::string Nombre(int n) {
     return std::string("Musica") + (n < 10 ? "0" : "") + std::to_string(n) + ".mid";
 }
 
-TEST(Musica, DoceArchivosMidiBienFormados) {
+TEST(MusicaTest, DoceArchivosMidiBienFormados) {
     for (int n = 1; n <= 12; ++n) {
         SCOPED_TRACE(Nombre(n));
         const lector::Midi m = lector::LeerMidi(lector::Leer(Nombre(n)));
@@ -30,7 +30,7 @@ TEST(Musica, DoceArchivosMidiBienFormados) {
     }
 }
 
-TEST(Musica, CadaPiezaDuraEntreUnoYTresMinutos) {
+TEST(MusicaTest, CadaPiezaDuraEntreUnoYTresMinutos) {
     for (int n = 1; n <= 12; ++n) {
         SCOPED_TRACE(Nombre(n));
         const double s = lector::LeerMidi(lector::Leer(Nombre(n))).Segundos();
@@ -39,7 +39,7 @@ TEST(Musica, CadaPiezaDuraEntreUnoYTresMinutos) {
     }
 }
 
-TEST(Musica, BajoYAcordesAcompananLaMelodia) {
+TEST(MusicaTest, BajoYAcordesAcompananLaMelodia) {
     // Besides the tune: a bass line, and an instrument that sounds full chords (three or more
     // pitch classes within a bar), struck together or broken.
     for (int n = 1; n <= 12; ++n) {
@@ -66,7 +66,7 @@ TEST(Musica, BajoYAcordesAcompananLaMelodia) {
     }
 }
 
-TEST(Musica, NoHayDosPiezasIguales) {
+TEST(MusicaTest, NoHayDosPiezasIguales) {
     // Compared by their tunes: the keys of the first forty notes of the lowest melodic
     // channel, and their rhythm.
     std::vector<std::vector<int>> tonadas;

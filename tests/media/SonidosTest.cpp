@@ -32,7 +32,7 @@ int Pico(const std::vector<std::int16_t>& m, std::size_t desde, std::size_t hast
     return pico;
 }
 
-TEST(Sonidos, SonPcmDe16BitsYDuranLoQueSuMomento) {
+TEST(SonidosTest, SonPcmDe16BitsYDuranLoQueSuMomento) {
     for (const Sonido& s : kSonidos) {
         SCOPED_TRACE(s.nombre);
         const lector::Wav w = lector::LeerWav(lector::Leer(s.nombre));
@@ -46,7 +46,7 @@ TEST(Sonidos, SonPcmDe16BitsYDuranLoQueSuMomento) {
     }
 }
 
-TEST(Sonidos, SuenanPorDebajoDeLaEscalaYSinChasquidos) {
+TEST(SonidosTest, SuenanPorDebajoDeLaEscalaYSinChasquidos) {
     for (const Sonido& s : kSonidos) {
         SCOPED_TRACE(s.nombre);
         const lector::Wav w = lector::LeerWav(lector::Leer(s.nombre));
@@ -66,7 +66,7 @@ TEST(Sonidos, SuenanPorDebajoDeLaEscalaYSinChasquidos) {
     }
 }
 
-TEST(Sonidos, LaPrisaDejaOirSuPrimerPitidoEnUnaDecimaDeSegundo) {
+TEST(SonidosTest, LaPrisaDejaOirSuPrimerPitidoEnUnaDecimaDeSegundo) {
     // The hurry sound is started again at every tick of the word clock, ten times a second:
     // its first beep ends inside the first tenth, so the restarts still beep.
     const lector::Wav w = lector::LeerWav(lector::Leer("Prisa.wav"));

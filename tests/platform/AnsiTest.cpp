@@ -6,7 +6,7 @@ namespace {
 
 using namespace plataforma;
 
-TEST(Ansi, CodesOfTheCodePage) {
+TEST(AnsiTest, CodesOfTheCodePage) {
     const struct {
         char16_t c;
         int code;
@@ -21,7 +21,7 @@ TEST(Ansi, CodesOfTheCodePage) {
     }
 }
 
-TEST(Ansi, TextsRoundTripOneByteACharacter) {
+TEST(AnsiTest, TextsRoundTripOneByteACharacter) {
     const QString nombre = QStringLiteral("Íñigo y Begoña €");
     const QByteArray bytes = AAnsi(nombre);
     EXPECT_EQ(bytes.size(), nombre.size());
@@ -30,7 +30,7 @@ TEST(Ansi, TextsRoundTripOneByteACharacter) {
     EXPECT_EQ(DeAnsi(QByteArray("\x81", 1)), QStringLiteral("?"));
 }
 
-TEST(Ansi, OnlyPrintableCodePageCharactersCanBeTyped) {
+TEST(AnsiTest, OnlyPrintableCodePageCharactersCanBeTyped) {
     EXPECT_TRUE(EsAnsi(QChar(u'Ñ')));
     EXPECT_TRUE(EsAnsi(QChar(u' ')));
     EXPECT_FALSE(EsAnsi(QChar(u'\t')));

@@ -25,7 +25,7 @@ QByteArray Cabecera(int ancho, int alto) {
     return bmp;
 }
 
-TEST(Picture, OnlyAReadableBitmapGivesAPicture) {
+TEST(PictureTest, OnlyAReadableBitmapGivesAPicture) {
     QTemporaryDir carpeta;
     const struct {
         const char* nombre;
@@ -54,7 +54,7 @@ TEST(Picture, OnlyAReadableBitmapGivesAPicture) {
     EXPECT_TRUE(LoadPicture(carpeta.filePath(QStringLiteral("falta.bmp"))).empty());
 }
 
-TEST(Picture, APictureByBareNameIsFoundInTheProgramsFolderNotTheCurrentOne) {
+TEST(PictureTest, APictureByBareNameIsFoundInTheProgramsFolderNotTheCurrentOne) {
     QTemporaryDir programa;
     QFile f(programa.filePath(QStringLiteral("Tiluk1.bmp")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -71,7 +71,7 @@ TEST(Picture, APictureByBareNameIsFoundInTheProgramsFolderNotTheCurrentOne) {
     EXPECT_TRUE(LoadPicture(QStringLiteral("Tiluk1.bmp")).empty());  // not in the data folder
 }
 
-TEST(Picture, AnAutoSizedBoxTakesThePictureSizeAndKeepsItsOwnWithoutOne) {
+TEST(PictureTest, AnAutoSizedBoxTakesThePictureSizeAndKeepsItsOwnWithoutOne) {
     prueba::ServiciosPrueba s;
     Form f(s.servicios, QStringLiteral("f"));
     PictureBox caja(f, QStringLiteral("caja"));

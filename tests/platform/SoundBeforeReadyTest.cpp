@@ -28,7 +28,7 @@ struct Caso {
     QStringList alEstarListo;  // what reaches the sound once it is ready
 };
 
-TEST(SoundBeforeReady, TheTuneThatShouldPlayStartsAndShortSoundsAreDropped) {
+TEST(SoundBeforeReadyTest, TheTuneThatShouldPlayStartsAndShortSoundsAreDropped) {
     const QStringList uno{QStringLiteral("sonMusica Open Uno.mid"),
                           QStringLiteral("sonMusica Play")};
     const std::vector<Caso> casos = {

@@ -64,7 +64,7 @@ QStringList ProblemasDeGlosa(const QString& g) {
     return p;
 }
 
-TEST(Listas, EveryPositionHoldsAnEntryAndPositionZeroNone) {
+TEST(ListasTest, EveryPositionHoldsAnEntryAndPositionZeroNone) {
     for (const auto* lista : {&ListaCastel(), &ListaInglés(), &ListaEspañol()}) {
         ASSERT_EQ(lista->size(), 4001u);
         EXPECT_TRUE((*lista)[0].isEmpty());
@@ -72,7 +72,7 @@ TEST(Listas, EveryPositionHoldsAnEntryAndPositionZeroNone) {
     }
 }
 
-TEST(Listas, SpanishWordsFollowTheRules) {
+TEST(ListasTest, SpanishWordsFollowTheRules) {
     const QRegularExpression forma(QStringLiteral("^[A-ZÑÁÉÍÓÚ]{4,10}$"));
     std::set<QString> vistas;
     std::map<int, int> porLongitud;
@@ -91,7 +91,7 @@ TEST(Listas, SpanishWordsFollowTheRules) {
                   {4, 539}, {5, 767}, {6, 737}, {7, 723}, {8, 602}, {9, 403}, {10, 229}}));
 }
 
-TEST(Listas, EnglishWordsFollowTheRules) {
+TEST(ListasTest, EnglishWordsFollowTheRules) {
     const QRegularExpression forma(QStringLiteral("^[A-Z]{4,10}$"));
     std::set<QString> vistas;
     std::set<QChar> letras;
@@ -109,7 +109,7 @@ TEST(Listas, EnglishWordsFollowTheRules) {
                   {4, 595}, {5, 692}, {6, 761}, {7, 698}, {8, 548}, {9, 453}, {10, 253}}));
 }
 
-TEST(Listas, GlossesFollowTheRules) {
+TEST(ListasTest, GlossesFollowTheRules) {
     std::map<QString, int> usos;
     for (int i = 1; i <= 4000; ++i) {
         const QString& g = ListaEspañol()[i];
@@ -119,7 +119,7 @@ TEST(Listas, GlossesFollowTheRules) {
     for (const auto& [g, n] : usos) EXPECT_LE(n, 4) << g.toStdString();
 }
 
-TEST(Listas, TheGlossCheckCatchesBadGlosses) {
+TEST(ListasTest, TheGlossCheckCatchesBadGlosses) {
     for (const char* mala :
          {"Casa.", "casa", "Ca", "Casa,perro", "Casa (to) vivir", "(To) Ir, (to) venir",
           "Perro (RU", "Gato #1", "Casa, (to) Vivir ", "(To)Ir"}) {
@@ -133,7 +133,7 @@ TEST(Listas, TheGlossCheckCatchesBadGlosses) {
     }
 }
 
-TEST(Listas, TellingRowsStandAtTheirPositions) {
+TEST(ListasTest, TellingRowsStandAtTheirPositions) {
     const std::map<int, std::pair<const char*, const char*>> inglés = {
         {1, {"AIRPORT", "Aeropuerto"}},
         {2, {"BOSS", "Jefe"}},

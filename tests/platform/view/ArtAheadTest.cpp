@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(ArtAhead, HandsEachPictureOverOnceAsDecoded) {
+TEST(ArtAheadTest, HandsEachPictureOverOnceAsDecoded) {
     prueba::CarpetaNueva folder;
     QImage cuadro(40, 30, QImage::Format_RGB32);
     cuadro.fill(QColor(200, 30, 40));

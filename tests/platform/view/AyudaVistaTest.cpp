@@ -26,7 +26,7 @@ QLabel* Widget(plataforma::FormView& v, const plataforma::Label& l) {
 }
 
 // A program in a fresh folder, on the real Qt services.
-class Ayuda : public testing::Test {
+class AyudaVistaTest : public testing::Test {
   protected:
     prueba::CarpetaNueva folder;
     QtServices s;
@@ -55,7 +55,7 @@ void CadaTextoCabe(QtServices& s, plataforma::Form& f, const QSet<QString>& fich
     f.Unload();
 }
 
-TEST_F(Ayuda, EveryTextFitsItsLabelInTheRealFonts) {
+TEST_F(AyudaVistaTest, EveryTextFitsItsLabelInTheRealFonts) {
     CadaTextoCabe(s, p.frmNormas, {});
     CadaTextoCabe(s, p.frmAcerca, {"Label9", "Label10", "Label11", "Label12", "Label13"});
     // The about screen's tiles at their widest letters.
@@ -73,7 +73,7 @@ TEST_F(Ayuda, EveryTextFitsItsLabelInTheRealFonts) {
     EXPECT_EQ(Widget(v, p.frmAcerca.Label12)->text(), QStringLiteral("R"));
 }
 
-TEST_F(Ayuda, NoTextOfTheRulesRunsIntoAnother) {
+TEST_F(AyudaVistaTest, NoTextOfTheRulesRunsIntoAnother) {
     p.frmNormas.Show();
     plataforma::FormView& v = vistatest::ShownView(s.display, p.frmNormas);
     // The room each text takes, as wrapped.
@@ -92,7 +92,7 @@ TEST_F(Ayuda, NoTextOfTheRulesRunsIntoAnother) {
     }
 }
 
-TEST_F(Ayuda, EachHeadingCoversOnlyTheBlanksLeftForIt) {
+TEST_F(AyudaVistaTest, EachHeadingCoversOnlyTheBlanksLeftForIt) {
     p.frmNormas.Show();
     plataforma::FormView& v = vistatest::ShownView(s.display, p.frmNormas);
     const int pares[][2] = {{3, 2}, {5, 6}, {7, 8}, {9, 10}, {11, 12}, {13, 14}};
@@ -113,7 +113,7 @@ TEST_F(Ayuda, EachHeadingCoversOnlyTheBlanksLeftForIt) {
     }
 }
 
-TEST_F(Ayuda, TheHelpMenuOpensTheScreensAndTheAdvertOpensTheDictionary) {
+TEST_F(AyudaVistaTest, TheHelpMenuOpensTheScreensAndTheAdvertOpensTheDictionary) {
     p.Iniciar();
     p.Tiluk.Show();
     plataforma::FormView& main = vistatest::ShownView(s.display, p.Tiluk);

@@ -30,7 +30,7 @@ void OnModal(std::function<void(QWidget&)> act) {
     });
 }
 
-TEST(MessageBoxes, GiveBackTheChosenButton) {
+TEST(DialogsTest, GiveBackTheChosenButton) {
     struct Case {
         const char* what;
         Dialogs::Buttons buttons;
@@ -72,7 +72,7 @@ TEST(MessageBoxes, GiveBackTheChosenButton) {
     }
 }
 
-TEST(PrinterDialog, ACancelIsFalse) {
+TEST(DialogsTest, ACancelIsFalse) {
     vistatest::QtServices s;
     OnModal([](QWidget& w) {
         auto* dialog = qobject_cast<QDialog*>(&w);
@@ -84,7 +84,7 @@ TEST(PrinterDialog, ACancelIsFalse) {
 
 // As soon as the printer dialog is gone, whatever the choice, the window that printed is the
 // active one again: the diploma's arrow keys reach it without a click or a window manager.
-TEST(PrinterDialog, GivesTheKeysBackToTheWindowThatPrinted) {
+TEST(DialogsTest, GivesTheKeysBackToTheWindowThatPrinted) {
     struct Impresa : plataforma::Form {
         explicit Impresa(plataforma::Services& s) : Form(s, QStringLiteral("frmImpresa")) {}
         void Design() override {
@@ -110,7 +110,7 @@ TEST(PrinterDialog, GivesTheKeysBackToTheWindowThatPrinted) {
     }
 }
 
-TEST(ProcessEnd, FlushesStopsTheSoundAndLeavesWithZero) {
+TEST(DialogsTest, FlushesStopsTheSoundAndLeavesWithZero) {
     const QString path = QDir::temp().filePath(QStringLiteral("tiluk-fin-%1.txt").arg(getpid()));
     QFile::remove(path);
     EXPECT_EXIT(

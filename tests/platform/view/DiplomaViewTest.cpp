@@ -7,11 +7,10 @@
 
 #include "ViewTestSupport.h"
 #include "game/Programa.h"
-#include "tests/harness/EnCarpeta.h"
 
 namespace {
 
-TEST(DiplomaView, TheArrowKeysDrawTheCurtainsWhateverHasTheFocus) {
+TEST(DiplomaViewTest, TheArrowKeysDrawTheCurtainsWhateverHasTheFocus) {
     prueba::CarpetaNueva folder;
     vistatest::QtServices s;
     Programa p(s.services);
@@ -36,7 +35,7 @@ TEST(DiplomaView, TheArrowKeysDrawTheCurtainsWhateverHasTheFocus) {
     EXPECT_FALSE(d.IsLoaded());
 }
 
-TEST(DiplomaView, ItOpensWithTheFocusOnAceptarSoLettersAreQuietAndSpaceCloses) {
+TEST(DiplomaViewTest, ItOpensWithTheFocusOnAceptarSoLettersAreQuietAndSpaceCloses) {
     prueba::CarpetaNueva folder;
     vistatest::QtServices s;
     Programa p(s.services);

@@ -55,7 +55,7 @@ class DrawForm : public plataforma::Form {
     }
 };
 
-TEST(Drawing, ShapesAndLinesFillTheirBoxesAsTheModelSays) {
+TEST(DrawingTest, ShapesAndLinesFillTheirBoxesAsTheModelSays) {
     prueba::CarpetaNueva folder;
     vistatest::QtServices s;
     DrawForm f(s.services);
@@ -90,7 +90,7 @@ TEST(Drawing, ShapesAndLinesFillTheirBoxesAsTheModelSays) {
     f.Unload();
 }
 
-TEST(Drawing, LayoutFontsResolveToTheirTwinsAtPixelSizes) {
+TEST(DrawingTest, LayoutFontsResolveToTheirTwinsAtPixelSizes) {
     struct Case {
         const char* name;
         double points;

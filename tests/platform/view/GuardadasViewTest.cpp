@@ -14,13 +14,12 @@
 #include "ViewTestSupport.h"
 #include "game/Programa.h"
 #include "records/Contadores.h"
-#include "tests/harness/EnCarpeta.h"
 
 namespace {
 
 using vistatest::QtServices;
 
-TEST(SavedGameDialogs, TheSaveDialogStartsInThePasswordAndTabsToItsRepeat) {
+TEST(GuardadasViewTest, TheSaveDialogStartsInThePasswordAndTabsToItsRepeat) {
     prueba::CarpetaNueva folder;
     QtServices s;
     Programa p(s.services);
@@ -73,7 +72,7 @@ double Contraste(const QColor& a, const QColor& b) {
 
 // The date is greyed (it cannot be changed) but reads well on the dark blue: 4.5 to 1 at
 // least, and still plainly dimmer than the white of the boxes that can be typed into.
-TEST(SavedGameDialogs, TheGreyedDateStillReadsWell) {
+TEST(GuardadasViewTest, TheGreyedDateStillReadsWell) {
     prueba::CarpetaNueva folder;
     QtServices s;
     Programa p(s.services);
@@ -110,7 +109,7 @@ int MarkPixels(QWidget& button) {
     return dark;
 }
 
-TEST(SavedGameDialogs, TheSaveDialogIsPlayedByKeysAloneAndShowsWhereTheFocusIs) {
+TEST(GuardadasViewTest, TheSaveDialogIsPlayedByKeysAloneAndShowsWhereTheFocusIs) {
     prueba::CarpetaNueva folder;
     ASSERT_TRUE(registros::EscribirContador(QStringLiteral("Ultimo.dat"), 0));
     QtServices s;
@@ -150,7 +149,7 @@ TEST(SavedGameDialogs, TheSaveDialogIsPlayedByKeysAloneAndShowsWhereTheFocusIs) 
     EXPECT_FALSE(p.Tiluk.fSinPartida);
 }
 
-TEST(SavedGameDialogs, TheResumeDialogStartsInThePasswordWithTheFirstGameChosen) {
+TEST(GuardadasViewTest, TheResumeDialogStartsInThePasswordWithTheFirstGameChosen) {
     prueba::CarpetaNueva folder;
     QFile f(QStringLiteral("Guardar.rnd"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -205,7 +204,7 @@ MessageSeen EnterOnAnEmptyPassword(QtServices& s, plataforma::Form& d, plataform
     return seen;
 }
 
-TEST(SavedGameDialogs, TheirMessagesComeAfterABeep) {
+TEST(GuardadasViewTest, TheirMessagesComeAfterABeep) {
     prueba::CarpetaNueva folder;
     QFile f(QStringLiteral("Guardar.rnd"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -95,7 +95,7 @@ struct KeyCase {
 };
 
 // A key pressed with a modifier comes after the modifier's own key, as on the keyboard.
-TEST(KeyRouting, EachKeyReachesThePreviewAsTheGameKnowsIt) {
+TEST(KeyRoutingTest, EachKeyReachesThePreviewAsTheGameKnowsIt) {
     const std::vector<KeyCase> cases = {
         {"a letter", Qt::Key_A, QStringLiteral("a"), Qt::NoModifier, {97}, {}},
         {"a capital (Shift first)",
@@ -145,7 +145,7 @@ TEST(KeyRouting, EachKeyReachesThePreviewAsTheGameKnowsIt) {
     }
 }
 
-TEST(KeyRouting, TextBoxShowsWhatTheModelLetIn) {
+TEST(KeyRoutingTest, TextBoxShowsWhatTheModelLetIn) {
     prueba::CarpetaNueva folder;
     QtServices s;
     NameForm f(s.services);

@@ -45,7 +45,7 @@ QImage Grab(QWidget& w) {
     return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-TEST(Labels, MarkupShowsAsTypedNeverAsFormatting) {
+TEST(LabelAndPictureTest, MarkupShowsAsTypedNeverAsFormatting) {
     prueba::CarpetaNueva folder;
     QtServices s;
     ShowForm f(s.services);
@@ -81,7 +81,7 @@ TEST(Labels, MarkupShowsAsTypedNeverAsFormatting) {
     f.Unload();
 }
 
-TEST(Pictures, FromTheFolderOrNothingAtAll) {
+TEST(LabelAndPictureTest, FromTheFolderOrNothingAtAll) {
     prueba::CarpetaNueva folder;
     // A 3 x 2 bitmap of the game folder.
     QImage bmp(3, 2, QImage::Format_RGB888);

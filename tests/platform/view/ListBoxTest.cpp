@@ -8,7 +8,6 @@
 
 #include "ViewTestSupport.h"
 #include "platform/model/Controls.h"
-#include "tests/harness/EnCarpeta.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ class ListForm : public plataforma::Form {
     void Form_KeyDown(std::int16_t& keyCode, std::int16_t) override { down.push_back(keyCode); }
 };
 
-TEST(ListBox, ChoicesGoThroughTheModel) {
+TEST(ListBoxTest, ChoicesGoThroughTheModel) {
     prueba::CarpetaNueva folder;
     vistatest::QtServices s;
     ListForm f(s.services);
@@ -77,7 +76,7 @@ TEST(ListBox, ChoicesGoThroughTheModel) {
 
 // The heading cannot stay chosen: a click on it chooses the first entry under it, and only
 // that entry shows chosen.
-TEST(ListBox, AClickOnTheHeadingShowsTheEntryTheModelChose) {
+TEST(ListBoxTest, AClickOnTheHeadingShowsTheEntryTheModelChose) {
     prueba::CarpetaNueva folder;
     vistatest::QtServices s;
     ListForm f(s.services);

@@ -17,7 +17,7 @@ namespace {
 
 using vistatest::QtServices;
 
-TEST(MainWindow, SplashGivesWayToAMainWindowOf794By548) {
+TEST(MainWindowTest, SplashGivesWayToAMainWindowOf794By548) {
     prueba::CarpetaNueva folder;
     QtServices s;
     Programa p(s.services);
@@ -47,7 +47,7 @@ TEST(MainWindow, SplashGivesWayToAMainWindowOf794By548) {
     EXPECT_TRUE(gone.isNull());
 }
 
-TEST(MainWindow, MenuShortcutsRunTheGamesHandlers) {
+TEST(MainWindowTest, MenuShortcutsRunTheGamesHandlers) {
     prueba::CarpetaNueva folder;
     QtServices s;
     Programa p(s.services);
@@ -78,7 +78,7 @@ QPoint Centre(plataforma::FormView& view, const plataforma::Control& c) {
     return view.surface().mapTo(&view, client);
 }
 
-TEST(MainWindow, WildcardAndLetterBoxesAnswerThePlayersClicks) {
+TEST(MainWindowTest, WildcardAndLetterBoxesAnswerThePlayersClicks) {
     prueba::CarpetaNueva folder;
     QtServices s;
     Programa p(s.services);

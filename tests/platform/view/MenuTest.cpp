@@ -60,7 +60,7 @@ class MenuForm : public plataforma::Form {
     void Form_KeyDown(std::int16_t& keyCode, std::int16_t) override { down.push_back(keyCode); }
 };
 
-TEST(Menus, TheBarMirrorsTheModel) {
+TEST(MenuTest, TheBarMirrorsTheModel) {
     prueba::CarpetaNueva folder;
     QtServices s;
     MenuForm f(s.services);
@@ -92,7 +92,7 @@ TEST(Menus, TheBarMirrorsTheModel) {
     f.Unload();
 }
 
-TEST(Menus, ShortcutsRunTheirHandlersOnlyWhenTheModelAllows) {
+TEST(MenuTest, ShortcutsRunTheirHandlersOnlyWhenTheModelAllows) {
     prueba::CarpetaNueva folder;
     QtServices s;
     MenuForm f(s.services);
@@ -164,7 +164,7 @@ void Key(plataforma::FormView& view, Qt::Key key, const QString& text,
     QTest::sendKeyEvent(QTest::Click, target, key, text, mods);
 }
 
-TEST(Menus, LettersReachTheGameWhateverWasDoneWithTheMenus) {
+TEST(MenuTest, LettersReachTheGameWhateverWasDoneWithTheMenus) {
     prueba::CarpetaNueva folder;
     QtServices s;
     BarForm f(s.services);

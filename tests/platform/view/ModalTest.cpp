@@ -66,7 +66,7 @@ void WhileModal(DialogForm& dialog, std::function<void()> step) {
     });
 }
 
-TEST(ModalRun, ExecRunsUntilTheModelUnloadsTheForm) {
+TEST(ModalTest, ExecRunsUntilTheModelUnloadsTheForm) {
     prueba::CarpetaNueva folder;
     QtServices s;
     BehindForm behind(s.services);
@@ -109,7 +109,7 @@ TEST(ModalRun, ExecRunsUntilTheModelUnloadsTheForm) {
     behind.Unload();
 }
 
-TEST(ModalRun, TheCloseBoxAsksTheModel) {
+TEST(ModalTest, TheCloseBoxAsksTheModel) {
     prueba::CarpetaNueva folder;
     QtServices s;
     DialogForm dialog(s.services);
@@ -145,7 +145,7 @@ class PlacedForm : public DialogForm {
 // The name dialog comes right after the level screen closed, and the bonus screen right after
 // the level screen: each belongs to the main window and takes its place from it, although
 // the window system may still count the closed screen as the one in front.
-TEST(ModalRun, AScreenOpenedRightAfterAnotherClosedBelongsToTheMainWindow) {
+TEST(ModalTest, AScreenOpenedRightAfterAnotherClosedBelongsToTheMainWindow) {
     prueba::CarpetaNueva folder;
     QtServices s;
     BehindForm behind(s.services);

@@ -64,7 +64,7 @@ void Click(plataforma::FormView& view, QPoint client) {
     QTest::mouseClick(view.windowHandle(), Qt::LeftButton, Qt::NoModifier, InWindow(view, client));
 }
 
-TEST(Clicks, ReachTheControlInFrontOrTheForm) {
+TEST(MouseTest, ReachTheControlInFrontOrTheForm) {
     struct Case {
         const char* what;
         QPoint at;  // client pixels

@@ -74,14 +74,14 @@ W& Widget(QtServices& s, plataforma::Form& form, const plataforma::Control& c) {
     return *w;
 }
 
-class NombresEnteros : public ::testing::Test {
+class NombresEnterosTest : public ::testing::Test {
   protected:
     prueba::CarpetaNueva folder;
     QtServices s;
     Programa p{s.services};
 };
 
-TEST_F(NombresEnteros, OnTheMainWindow) {
+TEST_F(NombresEnterosTest, OnTheMainWindow) {
     p.Tiluk.Show();
     for (const QString& nombre : kNombres) {
         p.Tiluk.lblNombre.Caption = nombre;
@@ -91,7 +91,7 @@ TEST_F(NombresEnteros, OnTheMainWindow) {
     p.Tiluk.Unload();
 }
 
-TEST_F(NombresEnteros, OnTheDiploma) {
+TEST_F(NombresEnterosTest, OnTheDiploma) {
     for (const QString& nombre : kNombres) {
         p.Tiluk.Nombre = nombre;
         p.frmDiploma.Show();
@@ -101,7 +101,7 @@ TEST_F(NombresEnteros, OnTheDiploma) {
     }
 }
 
-TEST_F(NombresEnteros, OnTheHonourBoardAndTheLastGames) {
+TEST_F(NombresEnterosTest, OnTheHonourBoardAndTheLastGames) {
     ASSERT_TRUE(registros::EscribirContador(registros::kUltPart, 0));
     p.Tiluk.ModoHonor = 0;  // no board file read: the rows are filled here
     struct Lista {
@@ -122,7 +122,7 @@ TEST_F(NombresEnteros, OnTheHonourBoardAndTheLastGames) {
 }
 
 // Enough games for the list to scroll, so that its rows are at their narrowest.
-TEST_F(NombresEnteros, InTheResumeList) {
+TEST_F(NombresEnterosTest, InTheResumeList) {
     p.frmReanudar.Show();
     for (int vez = 0; vez < 2; ++vez)
         for (const QString& nombre : kNombres) p.frmReanudar.lstLista.AddItem(nombre);

@@ -48,7 +48,7 @@ QImage FirstPage(const QString& pdf, const QString& folder) {
     return QImage(folder + QStringLiteral("/pagina.png"));
 }
 
-TEST(Printing, TheClientAreaFillsThePageWidth) {
+TEST(PrintTest, TheClientAreaFillsThePageWidth) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     }
@@ -105,7 +105,7 @@ class DiplomaForm : public plataforma::Form {
 
 // The printer's own page as the player gets it: landscape, the window filling it in its
 // proportions and in its middle.
-TEST(Printing, AWideWindowFillsALandscapePageCentred) {
+TEST(PrintTest, AWideWindowFillsALandscapePageCentred) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     }
@@ -136,7 +136,7 @@ TEST(Printing, AWideWindowFillsALandscapePageCentred) {
     f.Unload();
 }
 
-TEST(Printing, APrintThatCannotBeMadeSaysSo) {
+TEST(PrintTest, APrintThatCannotBeMadeSaysSo) {
     prueba::CarpetaNueva folder;
     QtServices s;
     BoardForm f(s.services);
@@ -161,7 +161,7 @@ QStringList ButtonTexts(const QWidget& w) {
     return texts;
 }
 
-TEST(Printing, ThePrinterDialogAndMessageBoxButtonsSpeakSpanish) {
+TEST(PrintTest, ThePrinterDialogAndMessageBoxButtonsSpeakSpanish) {
     vistatest::App();
     ASSERT_TRUE(plataforma::CargarTraduccionesQt())
         << "Qt's Spanish translations (qt6-translations-l10n) are not installed";

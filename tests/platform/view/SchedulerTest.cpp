@@ -32,9 +32,8 @@ TEST_F(SchedulerTest, ATimerDestroyedWhileArmedIsForgotten) {
     muerto.reset();
     EXPECT_EQ(s.scheduler.kept(), 1u);
     EXPECT_EQ(form.Timers.size(), 1u);
-    // A loaded machine may starve the loop for a while: wait until the living one fires.
-    for (int i = 0; i < 250 && disparos < 1; ++i) QTest::qWait(20);
-    EXPECT_GE(disparos, 1);  // only the living one counts
+    // Only the living one counts (waited for, however busy the machine).
+    EXPECT_TRUE(QTest::qWaitFor([this] { return disparos >= 1; }, 5000));
     const int antes = disparos;
     vivo.reset();
     EXPECT_EQ(s.scheduler.kept(), 0u);
@@ -49,7 +48,8 @@ TEST_F(SchedulerTest, ATimerItsOwnHandlerDestroysFiresOnce) {
         ++disparos;
         t.reset();
     };
-    QTest::qWait(80);
+    EXPECT_TRUE(QTest::qWaitFor([&t] { return t == nullptr; }, 5000));
+    QTest::qWait(40);  // four more periods: nothing fires again
     EXPECT_EQ(disparos, 1);
     EXPECT_EQ(t, nullptr);
     EXPECT_EQ(s.scheduler.kept(), 0u);

@@ -15,7 +15,7 @@ namespace {
 
 using vistatest::QtServices;
 
-class ScreenLayout : public ::testing::Test {
+class ScreenLayoutTest : public ::testing::Test {
   protected:
     // The form's window, made and brought up to date without showing it.
     plataforma::FormView& View(plataforma::Form& form) {
@@ -57,14 +57,14 @@ void ExpectAceptar(const plataforma::FormView& v, const plataforma::CommandButto
     EXPECT_TRUE(b->isDefault());
 }
 
-TEST_F(ScreenLayout, TheMainWindowDrawsItsSkyAndLedgeOverTheWholeClientArea) {
+TEST_F(ScreenLayoutTest, TheMainWindowDrawsItsSkyAndLedgeOverTheWholeClientArea) {
     plataforma::FormView& v = View(p.Tiluk);
     EXPECT_EQ(v.surface().size(), QSize(794, 548));
     ExpectBackground(v, "fondo.png");
     EXPECT_EQ(v.surface().picture().size(), v.surface().size());
 }
 
-TEST_F(ScreenLayout, TheNameDialog) {
+TEST_F(ScreenLayoutTest, TheNameDialog) {
     plataforma::FormView& v = View(p.frmNombre);
     EXPECT_EQ(v.surface().size(), QSize(325, 117));
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Nombre del jugador"));
@@ -73,7 +73,7 @@ TEST_F(ScreenLayout, TheNameDialog) {
     ExpectBackground(v, "nombre.png");
 }
 
-TEST_F(ScreenLayout, TheLevelScreenAndItsParagraphBox) {
+TEST_F(ScreenLayoutTest, TheLevelScreenAndItsParagraphBox) {
     p.Tiluk.Load();
     p.Tiluk.Modo = 5;
     p.Tiluk.NúmNivel = 1;
@@ -94,7 +94,7 @@ TEST_F(ScreenLayout, TheLevelScreenAndItsParagraphBox) {
     EXPECT_FALSE(p.frmNivel.Label2.Caption.isEmpty());
 }
 
-TEST_F(ScreenLayout, TheBonusScreen) {
+TEST_F(ScreenLayoutTest, TheBonusScreen) {
     p.Tiluk.Load();
     p.Tiluk.NúmPalabra = 6;
     plataforma::FormView& v = View(p.frmPuntos);

@@ -18,7 +18,7 @@ void Write(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-TEST(SoundFont, TheFirstReadableCandidateIsTaken) {
+TEST(SoundFontTest, TheFirstReadableCandidateIsTaken) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString vacío = dir.filePath(QStringLiteral("vacio.sf2"));
@@ -33,7 +33,7 @@ TEST(SoundFont, TheFirstReadableCandidateIsTaken) {
     EXPECT_EQ(FindSoundFont({}), QString());
 }
 
-TEST(SoundFont, TheOnesNamedInTheEnvironmentComeFirstAndTheInstalledOneIsFound) {
+TEST(SoundFontTest, TheOnesNamedInTheEnvironmentComeFirstAndTheInstalledOneIsFound) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString propio = dir.filePath(QStringLiteral("propio.sf2"));

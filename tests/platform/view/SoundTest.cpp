@@ -24,7 +24,6 @@
 #include "platform/model/MMControl.h"
 #include "platform/qt/LoadedSound.h"
 #include "platform/sdl/SdlSound.h"
-#include "tests/harness/EnCarpeta.h"
 
 namespace {
 
@@ -154,7 +153,7 @@ class HangingOpening {
     std::atomic<plataforma::SdlSound*> sdl_{nullptr};
 };
 
-TEST(Sound, AWaveAndAMidiTuneRenderAudibleSamples) {
+TEST(SoundTest, AWaveAndAMidiTuneRenderAudibleSamples) {
     prueba::CarpetaNueva folder;
     const QString out = folder.path() + QStringLiteral("/salida.raw");
     qputenv("SDL_AUDIODRIVER", "disk");
@@ -221,7 +220,7 @@ TEST(Sound, AWaveAndAMidiTuneRenderAudibleSamples) {
     EXPECT_NEAR(heard, 0.25, 0.03);
 }
 
-TEST(Sound, ATunePausesResumesEndsAndGivesWayToAnother) {
+TEST(SoundTest, ATunePausesResumesEndsAndGivesWayToAnother) {
     prueba::CarpetaNueva folder;
     qputenv("SDL_AUDIODRIVER", "dummy");
     WriteChord(QStringLiteral("Uno.mid"));
@@ -263,7 +262,7 @@ TEST(Sound, ATunePausesResumesEndsAndGivesWayToAnother) {
     EXPECT_TRUE(sound.playing(f.sonEfecto));
 }
 
-TEST(Sound, TheModuleBesideTheProgramSoundsAndAMissingOneIsSilent) {
+TEST(SoundTest, TheModuleBesideTheProgramSoundsAndAMissingOneIsSilent) {
     prueba::CarpetaNueva folder;
     const QString out = folder.path() + QStringLiteral("/salida.raw");
     qputenv("SDL_AUDIODRIVER", "disk");
@@ -312,7 +311,7 @@ TEST(Sound, TheModuleBesideTheProgramSoundsAndAMissingOneIsSilent) {
     qputenv("SDL_AUDIODRIVER", "dummy");
 }
 
-TEST(Sound, ASoundThatHangsHoldsUpNothingAndItsTuneStartsOnceOpen) {
+TEST(SoundTest, ASoundThatHangsHoldsUpNothingAndItsTuneStartsOnceOpen) {
     prueba::CarpetaNueva folder;
     qputenv("SDL_AUDIODRIVER", "dummy");
     WriteChord(QStringLiteral("Musica.mid"));
@@ -361,7 +360,7 @@ TEST(Sound, ASoundThatHangsHoldsUpNothingAndItsTuneStartsOnceOpen) {
     }
 }
 
-TEST(Sound, BadFilesAndNoDeviceAreSilentAndHarmless) {
+TEST(SoundTest, BadFilesAndNoDeviceAreSilentAndHarmless) {
     prueba::CarpetaNueva folder;
     QFile bad(QStringLiteral("Roto.wav"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));

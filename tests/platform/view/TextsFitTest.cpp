@@ -69,7 +69,7 @@ void ExpectTextsFit(QtServices& s, plataforma::Form& form, const QString& where)
     EXPECT_GT(measured, 0) << where.toStdString();
 }
 
-class TextsFit : public ::testing::Test {
+class TextsFitTest : public ::testing::Test {
   protected:
     prueba::CarpetaNueva folder;
     QtServices s;
@@ -77,13 +77,13 @@ class TextsFit : public ::testing::Test {
 };
 
 // The splash and the name dialog write their texts in their pictures.
-TEST_F(TextsFit, OnTheMainWindow) {
+TEST_F(TextsFitTest, OnTheMainWindow) {
     p.Tiluk.Load();
     ExpectTextsFit(s, p.Tiluk, QStringLiteral("main window"));
 }
 
 // Each mode has its own greeting and paragraph for every level: all of them.
-TEST_F(TextsFit, OnTheLevelScreenForEveryModeAndLevel) {
+TEST_F(TextsFitTest, OnTheLevelScreenForEveryModeAndLevel) {
     p.Tiluk.Load();
     QSet<QString> sets;
     for (std::int16_t modo = 1; modo <= 5; ++modo) {
@@ -104,7 +104,7 @@ TEST_F(TextsFit, OnTheLevelScreenForEveryModeAndLevel) {
 
 // The bonus screen, and the main window's notes it writes: a pleno, the first and another,
 // for one player and for several, an extra wildcard.
-TEST_F(TextsFit, OnTheBonusScreenAndInItsNotes) {
+TEST_F(TextsFitTest, OnTheBonusScreenAndInItsNotes) {
     p.Tiluk.Load();
     for (bool plural : {false, true}) {
         for (int fallos : {0, 0, 3, 6}) {
@@ -130,7 +130,7 @@ TEST_F(TextsFit, OnTheBonusScreenAndInItsNotes) {
 
 // The start hint keeps "Ctrl + N." on one line, and the greeting of the alternate mode's
 // first level stands whole in the speech bubble.
-TEST_F(TextsFit, TheStartHintKeepsTheKeysTogether) {
+TEST_F(TextsFitTest, TheStartHintKeepsTheKeysTogether) {
     p.Tiluk.Load();
     plataforma::FormView& view = s.display.viewFor(p.Tiluk, false);
     view.sync();
@@ -149,7 +149,7 @@ namespace {
 
 // The longest texts the game writes at play time into Tiluk's comment labels and the status
 // line: the longest name, the longest English word with its longest gloss.
-TEST_F(TextsFit, TheLongestLinesOfPlay) {
+TEST_F(TextsFitTest, TheLongestLinesOfPlay) {
     p.Tiluk.Load();
     const QString nombre = QStringLiteral("MARÍA ANTONIETA").left(14);
     const QString clave =

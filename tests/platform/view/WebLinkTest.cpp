@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(WebLink, OnlyPlainWebAddressesBecomeUrls) {
+TEST(WebLinkTest, OnlyPlainWebAddressesBecomeUrls) {
     struct Case {
         const char* address;
         const char* url;  // empty: nothing is opened
