@@ -12,6 +12,7 @@ namespace prueba {
 namespace {
 
 constexpr std::size_t kTrozo = std::size_t{1} << 20;
+constexpr unsigned long kMayorTrozoPropio = 1UL << 30;
 
 bool Coincide(const std::uint8_t* p, std::span<const std::uint8_t> enmascarada,
               std::uint8_t máscara) {
@@ -43,6 +44,9 @@ int VecesEnMemoria(std::span<const std::uint8_t> enmascarada, std::uint8_t másc
         char permisos[5] = {};
         if (sscanf(línea, "%lx-%lx %4s", &desde, &hasta, permisos) != 3) continue;
         if (permisos[0] != 'r' || permisos[1] != 'w' || desde == desdeBúfer) continue;
+        // A sanitizer's shadow is gigabytes to terabytes of reserved memory the game never
+        // writes a text into; the game's own heap and stacks come in far smaller pieces.
+        if (hasta - desde > kMayorTrozoPropio) continue;
         for (unsigned long a = desde; a < hasta; a += kTrozo) {
             const std::size_t pedir = std::min<std::size_t>(capacidad, hasta - a);
             const ssize_t leídos = pread(mem, búfer, pedir, static_cast<off_t>(a));
