@@ -45,14 +45,14 @@ int VecesEnMemoria(std::span<const std::uint8_t> enmascarada, std::uint8_t másc
         if (sscanf(línea, "%lx-%lx %4s", &desde, &hasta, permisos) != 3) continue;
         if (permisos[0] != 'r' || permisos[1] != 'w' || desde == desdeBúfer) continue;
         // A sanitizer's shadow is gigabytes to terabytes of reserved memory the game never
-        // writes a text into; the game's own heap and stacks come in far smaller pieces.
+        // writes a text into; the game's own heap and stacks come in far smaller mappings.
         if (hasta - desde > kMayorTrozoPropio) continue;
         for (unsigned long a = desde; a < hasta; a += kTrozo) {
             const std::size_t pedir = std::min<std::size_t>(capacidad, hasta - a);
             const ssize_t leídos = pread(mem, búfer, pedir, static_cast<off_t>(a));
             if (leídos < static_cast<ssize_t>(largo)) continue;
             const auto n = static_cast<std::size_t>(leídos);
-            // A match that starts in the overlap is counted in the next piece.
+            // A match that starts in the overlap is counted in the next chunk.
             const std::size_t últimoInicio = std::min(n - largo, kTrozo - 1);
             for (std::size_t i = 0; i <= últimoInicio; ++i) {
                 if (Coincide(búfer + i, enmascarada, máscara)) ++veces;
