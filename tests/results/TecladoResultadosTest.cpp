@@ -1,0 +1,118 @@
+// The results' screens played by keys alone: the boards and the last games start on ACEPTAR and
+// reach every button, the congratulations and the diploma open on ACEPTAR.
+
+#include <QStringList>
+#include <vector>
+
+#include "tests/results/Resultados.h"
+#include "tests/results/Teclas.h"
+
+namespace {
+
+using namespace prueba;
+using plataforma::Form;
+
+class TecladoResultadosTest : public prueba::Resultados {};
+
+TEST_F(TecladoResultadosTest, TheBoardsAndTheListStartOnAceptarAndReachEveryButton) {
+    struct Caso {
+        const char* nombre;
+        std::vector<Tecla> teclas;
+        int impresos;
+        bool restablecido;
+    };
+    const Caso casosCuadro[] = {
+        {"Enter: ACEPTAR", {kEnter}, 0, false},
+        {"Space: ACEPTAR", {kEspacio}, 0, false},
+        {"Tab to RESTABLECER, Space", {kTab, kEspacio}, 0, true},
+        {"Tab twice to IMPRIMIR, Enter", {kTab, kTab, kEnter}, 1, false},
+        {"Shift+Tab to IMPRIMIR, Space", {kAtrás, kEspacio}, 1, false},
+        {"Esc from RESTABLECER", {kTab, kEsc}, 0, false},
+    };
+    QList<int> puntos;
+    for (int k = 0; k < 10; ++k) puntos << 300 - 10 * k;
+    auto& cuadro = p->frmCuadro;
+    for (const Caso& c : casosCuadro) {
+        SCOPED_TRACE(c.nombre);
+        tablero(QStringLiteral("IyC.rnd"), QStringLiteral("UltIyC.dat"), puntos);
+        s.impresora.impresos.clear();
+        s.modal.guiones[QStringLiteral("frmCuadro")] = [&](Form& f) {
+            EXPECT_EQ(f.ActiveControl, &cuadro.cmdAceptar);
+            EXPECT_TRUE(cuadro.cmdRestablecer.Visible);
+            Pulsar(f, c.teclas);
+            EXPECT_FALSE(f.IsLoaded());
+        };
+        t().mnuInglésCasteHonor.Activate();
+        EXPECT_EQ(s.impresora.impresos.size(), c.impresos);
+        EXPECT_EQ(cuenta(QStringLiteral("UltIyC.dat")), c.restablecido ? 0 : 10);
+    }
+
+    const Caso casosLista[] = {
+        {"Enter: ACEPTAR", {kEnter}, 0, false},
+        {"Tab to IMPRIMIR, Space", {kTab, kEspacio}, 1, false},
+        {"Shift+Tab to IMPRIMIR, Enter", {kAtrás, kEnter}, 1, false},
+        {"Tab round to ACEPTAR, Space", {kTab, kTab, kEspacio}, 0, false},
+    };
+    escribir(QStringLiteral("Part.rnd"),
+             prueba::Ultima(QStringLiteral("FINAL"), QStringLiteral("Ana")));
+    escribir(QStringLiteral("UltPart.dat"), registros::FormaContador(1));
+    auto& últimas = p->frmÚltimas;
+    for (const Caso& c : casosLista) {
+        SCOPED_TRACE(c.nombre);
+        s.impresora.impresos.clear();
+        s.modal.guiones[QStringLiteral("frmÚltimas")] = [&](Form& f) {
+            EXPECT_EQ(f.ActiveControl, &últimas.cmdAceptar);
+            Pulsar(f, c.teclas);
+            EXPECT_FALSE(f.IsLoaded());
+        };
+        t().mnuÚltimas.Activate();
+        EXPECT_EQ(s.impresora.impresos.size(), c.impresos);
+    }
+}
+
+TEST_F(TecladoResultadosTest, TheCongratulationsOpenOnAceptarSoLettersAreQuietAndSpaceCloses) {
+    auto& f = p->frmFecha;
+    f.Load();
+    EXPECT_EQ(f.ActiveControl, &f.cmdAceptar);
+    const int pitidos = s.dialogos.pitidos;
+    Pulsar(f, {Escribe("hola")});
+    EXPECT_EQ(s.dialogos.pitidos, pitidos);
+    EXPECT_EQ(f.txtFecha.Text, QStringLiteral("14-12-2026"));
+    // Space presses ACEPTAR: the diploma and the board follow, then the screen is gone.
+    Pulsar(f, {kEspacio});
+    EXPECT_EQ(s.modal.abiertos, (QStringList{"frmDiploma", "frmCuadro"}));
+    EXPECT_FALSE(f.IsLoaded());
+}
+
+TEST_F(TecladoResultadosTest, TheDiplomaOpensOnAceptarSoLettersAreQuietAndSpaceCloses) {
+    auto& d = p->frmDiploma;
+    d.Load();
+    EXPECT_EQ(d.ActiveControl, &d.cmdAceptar);
+    const int pitidos = s.dialogos.pitidos;
+    Pulsar(d, {Escribe("hola")});
+    EXPECT_EQ(s.dialogos.pitidos, pitidos);
+    Pulsar(d, {kEspacio});
+    EXPECT_FALSE(d.IsLoaded());
+
+    // IMPRIMIR by keys: Shift+Tab from ACEPTAR, then Enter three times; the third print closes.
+    d.Load();
+    Pulsar(d, {kAtrás});
+    EXPECT_EQ(d.ActiveControl, &d.cmdImprimir);
+    Pulsar(d, {kEnter, kEnter});
+    EXPECT_EQ(d.Impresiones, 2);
+    Pulsar(d, {kEspacio});
+    EXPECT_FALSE(d.IsLoaded());
+
+    // Tab goes round every box of the diploma and comes back to ACEPTAR.
+    d.Load();
+    QStringList vistos;
+    do {
+        d.Tab();
+        vistos << d.ActiveControl->Name;
+    } while (d.ActiveControl != &d.cmdAceptar && vistos.size() < 20);
+    EXPECT_EQ(vistos.join(QLatin1Char(' ')),
+              QStringLiteral("Text5 Text4 Text3 Text2 Text1 Text6 cmdImprimir cmdAceptar"));
+    d.Unload();
+}
+
+}  // namespace
