@@ -33,6 +33,14 @@ class Guardadas : public Partida {
     }
     resultados::frmReanudar& r() { return p->frmReanudar; }
 
+    // Ana's game of mode 1 at word 5, on word 22 of the Spanish list: one the menu lets her save.
+    void enPalabra5() {
+        nuevo(QStringLiteral("Ana"));
+        t().NúmPalabra = 4;
+        sortear({22});
+        t().SiguientePalabra();
+    }
+
     // "Guardar partida", with the dialog driven by `guion`.
     void abrirGuardar(Dialogo guion) {
         s.modal.guiones[QStringLiteral("frmGuardar")] = [guion](plataforma::Form& f) {

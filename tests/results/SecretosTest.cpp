@@ -35,10 +35,7 @@ class SecretosTest : public prueba::Guardadas {
 
     // A game of mode 1 at word 5, saved under `clave` after a repeat that did not match.
     void guardarCon(const Clave& clave) {
-        nuevo(QStringLiteral("Ana"));
-        t().NúmPalabra = 4;
-        sortear({22});
-        t().SiguientePalabra();
+        enPalabra5();
         p->frmCastellano.Aleator = 22;
         abrirGuardar([&clave](resultados::frmGuardar& d) {
             teclear(d, d.txtContraseña, clave);

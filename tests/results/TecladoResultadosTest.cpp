@@ -2,6 +2,7 @@
 // reach every button, the congratulations and the diploma open on ACEPTAR.
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "tests/results/Resultados.h"
@@ -12,7 +13,32 @@ namespace {
 using namespace prueba;
 using plataforma::Form;
 
-class TecladoResultadosTest : public prueba::Resultados {};
+class TecladoResultadosTest : public prueba::Resultados {
+  protected:
+    // Opens the screen `pantalla` by its menu entry; when it shows, the focus must be on
+    // `aceptar` (and `alAbrir` checks the rest), and `teclas` must close it. The prints are
+    // counted afresh.
+    void porTeclas(plataforma::MenuItem& entrada, const char* pantalla,
+                   const plataforma::CommandButton& aceptar, const std::vector<Tecla>& teclas,
+                   const std::function<void()>& alAbrir = {}) {
+        s.impresora.impresos.clear();
+        s.modal.guiones[QString::fromUtf8(pantalla)] = [&](Form& f) {
+            EXPECT_EQ(f.ActiveControl, &aceptar);
+            if (alAbrir) alAbrir();
+            Pulsar(f, teclas);
+            EXPECT_FALSE(f.IsLoaded());
+        };
+        entrada.Activate();
+    }
+    // Loads the screen: it opens with the focus on `aceptar`, and letters typed are quiet.
+    void abreEnAceptar(Form& f, const plataforma::CommandButton& aceptar) {
+        f.Load();
+        EXPECT_EQ(f.ActiveControl, &aceptar);
+        const int pitidos = s.dialogos.pitidos;
+        Pulsar(f, {Escribe("hola")});
+        EXPECT_EQ(s.dialogos.pitidos, pitidos);
+    }
+};
 
 TEST_F(TecladoResultadosTest, TheBoardsAndTheListStartOnAceptarAndReachEveryButton) {
     struct Caso {
@@ -35,14 +61,8 @@ TEST_F(TecladoResultadosTest, TheBoardsAndTheListStartOnAceptarAndReachEveryButt
     for (const Caso& c : casosCuadro) {
         SCOPED_TRACE(c.nombre);
         tablero(QStringLiteral("IyC.rnd"), QStringLiteral("UltIyC.dat"), puntos);
-        s.impresora.impresos.clear();
-        s.modal.guiones[QStringLiteral("frmCuadro")] = [&](Form& f) {
-            EXPECT_EQ(f.ActiveControl, &cuadro.cmdAceptar);
-            EXPECT_TRUE(cuadro.cmdRestablecer.Visible);
-            Pulsar(f, c.teclas);
-            EXPECT_FALSE(f.IsLoaded());
-        };
-        t().mnuInglésCasteHonor.Activate();
+        porTeclas(t().mnuInglésCasteHonor, "frmCuadro", cuadro.cmdAceptar, c.teclas,
+                  [&] { EXPECT_TRUE(cuadro.cmdRestablecer.Visible); });
         EXPECT_EQ(s.impresora.impresos.size(), c.impresos);
         EXPECT_EQ(cuenta(QStringLiteral("UltIyC.dat")), c.restablecido ? 0 : 10);
     }
@@ -56,27 +76,16 @@ TEST_F(TecladoResultadosTest, TheBoardsAndTheListStartOnAceptarAndReachEveryButt
     escribir(QStringLiteral("Part.rnd"),
              prueba::Ultima(QStringLiteral("FINAL"), QStringLiteral("Ana")));
     escribir(QStringLiteral("UltPart.dat"), registros::FormaContador(1));
-    auto& últimas = p->frmÚltimas;
     for (const Caso& c : casosLista) {
         SCOPED_TRACE(c.nombre);
-        s.impresora.impresos.clear();
-        s.modal.guiones[QStringLiteral("frmÚltimas")] = [&](Form& f) {
-            EXPECT_EQ(f.ActiveControl, &últimas.cmdAceptar);
-            Pulsar(f, c.teclas);
-            EXPECT_FALSE(f.IsLoaded());
-        };
-        t().mnuÚltimas.Activate();
+        porTeclas(t().mnuÚltimas, "frmÚltimas", p->frmÚltimas.cmdAceptar, c.teclas);
         EXPECT_EQ(s.impresora.impresos.size(), c.impresos);
     }
 }
 
 TEST_F(TecladoResultadosTest, TheCongratulationsOpenOnAceptarSoLettersAreQuietAndSpaceCloses) {
     auto& f = p->frmFecha;
-    f.Load();
-    EXPECT_EQ(f.ActiveControl, &f.cmdAceptar);
-    const int pitidos = s.dialogos.pitidos;
-    Pulsar(f, {Escribe("hola")});
-    EXPECT_EQ(s.dialogos.pitidos, pitidos);
+    abreEnAceptar(f, f.cmdAceptar);
     EXPECT_EQ(f.txtFecha.Text, QStringLiteral("14-12-2026"));
     // Space presses ACEPTAR: the diploma and the board follow, then the screen is gone.
     Pulsar(f, {kEspacio});
@@ -86,11 +95,7 @@ TEST_F(TecladoResultadosTest, TheCongratulationsOpenOnAceptarSoLettersAreQuietAn
 
 TEST_F(TecladoResultadosTest, TheDiplomaOpensOnAceptarSoLettersAreQuietAndSpaceCloses) {
     auto& d = p->frmDiploma;
-    d.Load();
-    EXPECT_EQ(d.ActiveControl, &d.cmdAceptar);
-    const int pitidos = s.dialogos.pitidos;
-    Pulsar(d, {Escribe("hola")});
-    EXPECT_EQ(s.dialogos.pitidos, pitidos);
+    abreEnAceptar(d, d.cmdAceptar);
     Pulsar(d, {kEspacio});
     EXPECT_FALSE(d.IsLoaded());
 

@@ -13,14 +13,21 @@ namespace {
 using namespace prueba;
 using plataforma::Form;
 
+// Keys played on a dialog, and whether they save (or resume) the game.
+struct Caso {
+    const char* nombre;
+    std::vector<Tecla> teclas;
+    bool hecho;
+};
+
 class TecladoTest : public prueba::Guardadas {
   protected:
-    // A game of mode 1 at word 5, which the menu lets the player save.
-    void enJuego() {
-        nuevo(QStringLiteral("Ana"));
-        t().NúmPalabra = 4;
-        sortear({22});
-        t().SiguientePalabra();
+    // No saved game, a fresh program, and a game at word 5.
+    void deNuevo() {
+        QFile::remove(registros::kGuardar);
+        escribir(registros::kUltimo, registros::FormaContador(0));
+        reiniciar();
+        enPalabra5();
     }
     // Runs `teclas` on the screen `nombre` when it opens; the screen must close by them.
     void guion(const char* nombre, std::vector<Tecla> teclas, QString* foco = nullptr) {
@@ -34,11 +41,6 @@ class TecladoTest : public prueba::Guardadas {
 };
 
 TEST_F(TecladoTest, TheSaveDialogPressesTheButtonThatHasTheFocus) {
-    struct Caso {
-        const char* nombre;
-        std::vector<Tecla> teclas;
-        bool guarda;
-    };
     const Caso casos[] = {
         {"Enter in a box: GUARDAR, the default",
          {Escribe("clave"), kTab, Escribe("clave"), kEnter},
@@ -54,25 +56,17 @@ TEST_F(TecladoTest, TheSaveDialogPressesTheButtonThatHasTheFocus) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        QFile::remove(registros::kGuardar);
-        escribir(registros::kUltimo, registros::FormaContador(0));
-        reiniciar();
-        enJuego();
+        deNuevo();
         QString foco;
         guion("frmGuardar", c.teclas, &foco);
         t().mnuGuardar.Activate();
         EXPECT_EQ(foco, QStringLiteral("txtContraseña"));
-        EXPECT_EQ(guardada(), c.guarda);
-        EXPECT_EQ(t().fSinPartida, c.guarda);  // a cancel leaves the game going
+        EXPECT_EQ(guardada(), c.hecho);
+        EXPECT_EQ(t().fSinPartida, c.hecho);  // a cancel leaves the game going
     }
 }
 
 TEST_F(TecladoTest, TheResumeDialogResumesOrCancelsByKeys) {
-    struct Caso {
-        const char* nombre;
-        std::vector<Tecla> teclas;
-        bool reanuda;
-    };
     const Caso casos[] = {
         {"Enter in the password box", {Escribe("clave"), kEnter}, true},
         {"Tab to REANUDAR, Space", {Escribe("clave"), kTab, kEspacio}, true},
@@ -83,10 +77,7 @@ TEST_F(TecladoTest, TheResumeDialogResumesOrCancelsByKeys) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        QFile::remove(registros::kGuardar);
-        escribir(registros::kUltimo, registros::FormaContador(0));
-        reiniciar();
-        enJuego();
+        deNuevo();
         guardar();
         ASSERT_TRUE(t().mnuReanudar.Enabled);
         QString foco;
@@ -94,8 +85,8 @@ TEST_F(TecladoTest, TheResumeDialogResumesOrCancelsByKeys) {
         t().mnuReanudar.Activate();
         EXPECT_EQ(foco, QStringLiteral("txtContraseña"));
         // A resumed game leaves the file of saved games.
-        EXPECT_EQ(registros::LeerContador(registros::kUltimo), c.reanuda ? 0 : 1);
-        EXPECT_EQ(t().fSinPartida, !c.reanuda);
+        EXPECT_EQ(registros::LeerContador(registros::kUltimo), c.hecho ? 0 : 1);
+        EXPECT_EQ(t().fSinPartida, !c.hecho);
     }
 }
 
