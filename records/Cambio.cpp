@@ -66,6 +66,11 @@ bool TemporalAntiguo(const QString& entrada, const QString& nombre) {
     return true;
 }
 
+bool HayMarca(const QString& marca) {
+    const QFileInfo f(marca);
+    return f.exists() || f.isSymLink();
+}
+
 }  // namespace
 
 QString NombreNuevo(const QString& nombre) {
@@ -76,6 +81,9 @@ bool Cambiar(std::initializer_list<ArchivoNuevo> archivos) {
     Disco& d = DiscoEnUso();
     const QString carpeta = QFileInfo(archivos.begin()->nombre).path();
     const QString marca = QDir(carpeta).filePath(kMarca);
+    // A change decided earlier but not finished is finished first; until it is, the files do
+    // not yet show it, and no change is made on top of them.
+    if (HayMarca(marca) && !TerminarCambios(carpeta)) return false;
     int escritos = 0;
     const auto deshacer = [&] {
         for (auto a = archivos.begin(); a != archivos.begin() + escritos; ++a)
@@ -104,13 +112,22 @@ bool Cambiar(std::initializer_list<ArchivoNuevo> archivos) {
             return false;
         }
     }
-    // 3. The new files take the old names, the record file before its count. Should a rename
-    // fail, the mark stays and the next start finishes the change; a single file is undone.
-    for (const ArchivoNuevo& a : archivos) {
-        if (!d.Renombrar(NombreNuevo(a.nombre), a.nombre)) {
-            if (archivos.size() == 1) deshacer();
+    // 3. The new files take the old names, the record file before its count. A single file,
+    // or a change none of whose files is in yet, is undone when a rename fails. Past that the
+    // change is made as far as the player is concerned: its mark stays, and the next change
+    // or the next start finishes it.
+    for (auto a = archivos.begin(); a != archivos.end(); ++a) {
+        if (d.Renombrar(NombreNuevo(a->nombre), a->nombre)) continue;
+        if (archivos.size() == 1) {
+            deshacer();
             return false;
         }
+        if (a == archivos.begin() && d.Borrar(marca)) {
+            d.SincronizarCarpeta(carpeta);
+            deshacer();
+            return false;
+        }
+        return true;
     }
     // The change is in place. Should the folder not sync now, the mark stays, and a crash
     // before it syncs is finished by the next start.
@@ -119,22 +136,22 @@ bool Cambiar(std::initializer_list<ArchivoNuevo> archivos) {
     return true;
 }
 
-void TerminarCambios(const QString& carpeta) {
+bool TerminarCambios(const QString& carpeta) {
     Disco& d = DiscoEnUso();
     const QDir dir(carpeta);
     const QString marca = dir.filePath(kMarca);
     bool cambió = false;
-    if (QFileInfo(marca).exists() || QFileInfo(marca).isSymLink()) {
+    if (HayMarca(marca)) {
         if (const std::optional<QStringList> nombres = LeerMarca(marca)) {
             // A decided change: what was not yet renamed is renamed now.
             for (const QString& nombre : *nombres) {
                 const QString nuevo = dir.filePath(NombreNuevo(nombre));
                 if (QFileInfo(nuevo).isFile() && !d.Renombrar(nuevo, dir.filePath(nombre)))
-                    return;  // the mark stays for the next start
+                    return false;  // the mark stays for the next try
             }
-            if (!d.SincronizarCarpeta(carpeta)) return;
+            if (!d.SincronizarCarpeta(carpeta)) return false;
         }
-        if (!d.Borrar(marca)) return;
+        if (!d.Borrar(marca)) return false;
         cambió = true;
     }
     const QStringList entradas =
@@ -148,6 +165,7 @@ void TerminarCambios(const QString& carpeta) {
         }
     }
     if (cambió) d.SincronizarCarpeta(carpeta);
+    return true;
 }
 
 }  // namespace registros

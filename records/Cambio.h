@@ -19,14 +19,16 @@ struct ArchivoNuevo {
 };
 
 // Puts the files, all in one folder, in place. False when the change could not be made:
-// then the old files are whole and nothing of the change is left behind, or, when it failed
-// after the change was decided, the next start finishes it.
+// then the old files are whole and nothing of the change is left behind. True once the
+// change is decided: should a file then fail to go in, the next change, or the next start,
+// finishes it first.
 bool Cambiar(std::initializer_list<ArchivoNuevo> archivos);
 
 // At start-up, before any data file is read: a change cut short by a crash is finished when
 // it had been decided and undone otherwise, and every leftover of an unfinished write (its
 // new files, and the temporaries earlier versions left beside the data files) is removed.
-void TerminarCambios(const QString& carpeta);
+// False when a decided change could not be finished: its mark stays for the next try.
+bool TerminarCambios(const QString& carpeta);
 
 // The mark that decides a change of more than one file, and the name a file is written
 // under before it replaces the old one.

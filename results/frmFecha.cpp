@@ -86,6 +86,8 @@ void frmFecha::Form_Load() {
     txtFecha.Text = plataforma::FechaTexto(servicios.clock.now().date());
     if (t.plural) Label3.Caption = QString::fromUtf16(juego::kConseguido.varios);
     if (t.Sonido != 1) juego::Reproducir(sonConseguido, QStringLiteral("Conseg.wav"));
+    // The date cannot be changed: the screen opens on its one button.
+    SetFocus(cmdAceptar);
 }
 
 void frmFecha::MostrarEstrellas(bool visibles) {

@@ -116,28 +116,68 @@ TEST_F(CambioTest, ASingleFileThatCannotBeRenamedInLeavesTheOldOneAndNothingBehi
     EXPECT_EQ(Archivos(), QStringList{kVel});
 }
 
-TEST_F(CambioTest, AChangeFailedAfterItWasDecidedIsFinishedByTheNextStart) {
+// A rename that fails is undone while no file of the change is in yet; once one is, the change
+// counts as made, and the next change or the next start finishes it. Either way what the
+// player was told holds from then on.
+TEST_F(CambioTest, ARenameThatFailsIsUndoneOrFinishedAsTheChangeWasReported) {
+    struct Caso {
+        const char* nombre;
+        std::initializer_list<int> fallos;
+        bool hecho;
+        const char* guardarAhora;
+        int cuentaAhora;
+    };
+    const Caso casos[] = {
+        {"the record file's rename", {15}, false, "viejo", 1},
+        {"that rename and the mark's removal", {15, 16}, true, "viejo", 1},
+        {"the count's rename", {16}, true, "nuevo", 1},
+    };
+    for (const bool siguienteCambio : {false, true}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nombre);
+            SCOPED_TRACE(siguienteCambio ? "then a change" : "then a start");
+            for (const QString& n : Archivos()) QFile::remove(n);
+            escribir(kGuardar, "viejo");
+            escribir(kUltimo, FormaContador(1));
+            {
+                prueba::DiscoAveriado disco(c.fallos);
+                EXPECT_EQ(Cambiar({{kGuardar, "nuevo", true}, {kUltimo, FormaContador(2)}}),
+                          c.hecho);
+            }
+            // The record file goes in before its count, so the count never names a record the
+            // file lacks.
+            EXPECT_EQ(leer(kGuardar), QByteArray(c.guardarAhora));
+            EXPECT_EQ(LeerContador(kUltimo), c.cuentaAhora);
+            if (siguienteCambio) {
+                ASSERT_TRUE(Cambiar({{kGuardar, "otro", true}, {kUltimo, FormaContador(3)}}));
+                EXPECT_EQ(leer(kGuardar), QByteArray("otro"));
+                EXPECT_EQ(LeerContador(kUltimo), 3);
+            } else {
+                EXPECT_TRUE(TerminarCambios(QStringLiteral(".")));
+                EXPECT_EQ(leer(kGuardar), QByteArray(c.hecho ? "nuevo" : "viejo"));
+                EXPECT_EQ(LeerContador(kUltimo), c.hecho ? 2 : 1);
+            }
+            EXPECT_EQ(Archivos(), (QStringList{kGuardar, kUltimo}));
+        }
+    }
+}
+
+TEST_F(CambioTest, AChangeIsRefusedWhileAnEarlierOneCannotBeFinished) {
     escribir(kGuardar, "viejo");
     escribir(kUltimo, FormaContador(1));
-    for (int paso = 15; paso <= 16; ++paso) {  // the two renames
-        SCOPED_TRACE(paso);
-        {
-            prueba::DiscoAveriado disco(paso);
-            EXPECT_FALSE(Cambiar({{kGuardar, "nuevo", true}, {kUltimo, FormaContador(2)}}));
-        }
-        // Within the run the record file goes in first, so the count names no record
-        // the file lacks.
-        EXPECT_EQ(leer(kGuardar), QByteArray(paso == 15 ? "viejo" : "nuevo"));
-        EXPECT_EQ(LeerContador(kUltimo), 1);
-        // A further change waits for the next start.
-        EXPECT_FALSE(Cambiar({{kGuardar, "otro", true}, {kUltimo, FormaContador(3)}}));
-        TerminarCambios(QStringLiteral("."));
-        EXPECT_EQ(Archivos(), (QStringList{kGuardar, kUltimo}));
-        EXPECT_EQ(leer(kGuardar), QByteArray("nuevo"));
-        EXPECT_EQ(LeerContador(kUltimo), 2);
-        escribir(kGuardar, "viejo");
-        escribir(kUltimo, FormaContador(1));
+    {
+        prueba::DiscoAveriado disco(16);  // the count's rename
+        ASSERT_TRUE(Cambiar({{kGuardar, "nuevo", true}, {kUltimo, FormaContador(2)}}));
     }
+    {
+        prueba::DiscoAveriado disco(1);  // finishing it: the count's rename again
+        EXPECT_FALSE(Cambiar({{kGuardar, "otro", true}, {kUltimo, FormaContador(3)}}));
+    }
+    EXPECT_EQ(leer(kGuardar), QByteArray("nuevo"));
+    EXPECT_EQ(LeerContador(kUltimo), 1);
+    EXPECT_TRUE(TerminarCambios(QStringLiteral(".")));
+    EXPECT_EQ(LeerContador(kUltimo), 2);
+    EXPECT_EQ(Archivos(), (QStringList{kGuardar, kUltimo}));
 }
 
 }  // namespace

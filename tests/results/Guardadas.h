@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFile>
+#include <algorithm>
 #include <functional>
 
+#include "platform/model/Secreto.h"
 #include "records/Archivos.h"
 #include "records/Campos.h"
 #include "records/Contadores.h"
@@ -32,6 +35,14 @@ class Guardadas : public Partida {
         s.dialogos.títulos.clear();
     }
     resultados::frmReanudar& r() { return p->frmReanudar; }
+
+    // Ana's game of mode 1 at word 5, on word 22 of the Spanish list: one the menu lets her save.
+    void enPalabra5() {
+        nuevo(QStringLiteral("Ana"));
+        t().NúmPalabra = 4;
+        sortear({22});
+        t().SiguientePalabra();
+    }
 
     // "Guardar partida", with the dialog driven by `guion`.
     void abrirGuardar(Dialogo guion) {
@@ -77,15 +88,22 @@ class Guardadas : public Partida {
         t().último = static_cast<std::int16_t>(partidas.size());
         t().mnuReanudar.Enabled = !partidas.empty();
     }
-    // The names of the live saved games, trimmed.
+    // The names of the live saved games, trimmed. The file is read unbuffered and its bytes
+    // wiped, so that looking leaves no copy of the passwords behind.
     QStringList guardadas() {
         QStringList nombres;
-        const QByteArray todo = leer(registros::kGuardar);
+        QByteArray todo;
+        QFile f(registros::kGuardar);
+        if (f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            todo.resize(f.size());
+            todo.resize(std::max<qint64>(0, f.read(todo.data(), todo.size())));
+        }
         const int c = registros::LeerContador(registros::kUltimo).value_or(-1);
         for (int i = 0; i < c; ++i) {
             nombres << registros::SinBlancos(
                 registros::TextoDeCampo(QByteArrayView(todo).sliced(i * 65 + 19, 14)));
         }
+        plataforma::BorrarSecreto(todo);
         return nombres;
     }
 };

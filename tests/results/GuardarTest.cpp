@@ -19,10 +19,7 @@ class GuardarTest : public prueba::Guardadas {
   protected:
     // A game of mode 1 at word 5 ("NIÑA" plays no role in it: any Spanish word does).
     void enJuego() {
-        nuevo(QStringLiteral("Ana"));
-        t().NúmPalabra = 4;
-        sortear({22});
-        t().SiguientePalabra();
+        enPalabra5();
         t().puntos = 61;
         t().plenos = 3;
         p->frmCastellano.Aleator = 22;

@@ -2,6 +2,9 @@
 // buttons, the diploma's hint), and the place, size and font of every control a player reads or
 // presses, so that no heading, box, column or figure is lost or left at zero size.
 
+#include <functional>
+#include <initializer_list>
+
 #include "tests/harness/Aspecto.h"
 #include "tests/results/Resultados.h"
 
@@ -9,6 +12,33 @@ namespace {
 
 using prueba::Aspecto;
 using prueba::ExpectAspecto;
+
+// A column of a board or of the last games: its heading, and its ten cells below.
+struct Columna {
+    const plataforma::Label& encabezado;
+    const char* texto;
+    int left, anchoEncabezado;
+    resultados::Columna& celdas;
+    int anchoCeldas;
+};
+
+// Every column on show: its heading in Arial 9.75 at 1650, then a cell a row, 510 twips apart
+// from 2040 down, in Arial 12.
+void ExpectColumnas(std::initializer_list<Columna> columnas) {
+    for (const Columna& col : columnas) {
+        ExpectAspecto(
+            {{col.encabezado, col.left, 1650, col.anchoEncabezado, 285, col.texto, "Arial", 9.75}});
+        for (int k = 1; k <= 10; ++k) {
+            ExpectAspecto({{col.celdas[k], col.left, 2040 + 510 * (k - 1), col.anchoCeldas, 375,
+                            nullptr, "Arial", 12}});
+            EXPECT_TRUE(col.celdas[k].Visible);
+        }
+    }
+}
+
+void ExpectVisibles(std::initializer_list<std::reference_wrapper<const plataforma::Control>> cs) {
+    for (const plataforma::Control& c : cs) EXPECT_TRUE(c.Visible) << c.Name.toStdString();
+}
 
 class PantallasResultadosTest : public prueba::Resultados {
   protected:
@@ -91,11 +121,6 @@ TEST_F(PantallasResultadosTest, TheHonourBoardWithEveryRow) {
     ExpectAspecto({
         {f.Label1, 2580, 240, 5595, 525, "CUADRO DE HONOR", "Arial", 24},
         {f.Label2, 3540, 930, 3705, 525, "Castellano e inglés", "Arial", 18},
-        {f.Label3, 780, 1650, 1425, 285, "Tiluks", "Arial", 9.75},
-        {f.Label4, 2520, 1650, 2205, 285, "Nombre", "Arial", 9.75},
-        {f.Label5, 5040, 1650, 1215, 285, "Plenos", "Arial", 9.75},
-        {f.Label6, 6570, 1650, 1635, 285, "Tiempo", "Arial", 9.75},
-        {f.Label7, 8520, 1650, 1575, 285, "Fecha", "Arial", 9.75},
         {f.cmdAceptar, 2820, 7230, 1425, 405, "ACEPTAR", "Arial", 9},
         {f.cmdRestablecer, 4680, 7230, 1485, 405, "RESTABLECER", "Arial", 9},
         {f.cmdImprimir, 6600, 7230, 1425, 405, "IMPRIMIR", "Arial", 9},
@@ -105,27 +130,16 @@ TEST_F(PantallasResultadosTest, TheHonourBoardWithEveryRow) {
         {f.Picture1, 780, 270, 555, 900},
         {f.Picture2, 9480, 240, 555, 900},
     });
-    struct Columna {
-        resultados::Columna& celdas;
-        int left, width;
-    };
-    for (const Columna& col : {Columna{f.lblTiluks, 780, 1425}, Columna{f.lblNombre, 2520, 2205},
-                               Columna{f.lblPlenos, 5040, 1215}, Columna{f.lblTiempo, 6570, 1635},
-                               Columna{f.lblFecha, 8520, 1575}}) {
-        for (int k = 1; k <= 10; ++k) {
-            ExpectAspecto({{col.celdas[k], col.left, 2040 + 510 * (k - 1), col.width, 375, nullptr,
-                            "Arial", 12}});
-            EXPECT_TRUE(col.celdas[k].Visible);
-        }
-    }
+    ExpectColumnas({
+        {f.Label3, "Tiluks", 780, 1425, f.lblTiluks, 1425},
+        {f.Label4, "Nombre", 2520, 2205, f.lblNombre, 2205},
+        {f.Label5, "Plenos", 5040, 1215, f.lblPlenos, 1215},
+        {f.Label6, "Tiempo", 6570, 1635, f.lblTiempo, 1635},
+        {f.Label7, "Fecha", 8520, 1575, f.lblFecha, 1575},
+    });
     EXPECT_EQ(f.lblNombre[10].Caption, QStringLiteral("Jugador 10"));
     EXPECT_EQ(f.lblTiluks[10].Caption, QStringLiteral("310"));
-    for (const plataforma::Control* c : {static_cast<plataforma::Control*>(&f.Picture1),
-                                         static_cast<plataforma::Control*>(&f.Picture2),
-                                         static_cast<plataforma::Control*>(&f.Label1),
-                                         static_cast<plataforma::Control*>(&f.Label2)}) {
-        EXPECT_TRUE(c->Visible) << c->Name.toStdString();
-    }
+    ExpectVisibles({f.Picture1, f.Picture2, f.Label1, f.Label2});
 }
 
 TEST_F(PantallasResultadosTest, TheLastGamesWithEveryRow) {
@@ -136,13 +150,6 @@ TEST_F(PantallasResultadosTest, TheLastGamesWithEveryRow) {
                                         "entrar en este cuadro)"));
     EXPECT_EQ(f.ClientWidth, 11415);
     ExpectAspecto({
-        {f.Label1, 90, 1650, 1035, 285, "Palabra", "Arial", 9.75},
-        {f.Label2, 1200, 1650, 1995, 285, "Nombre", "Arial", 9.75},
-        {f.Label3, 3300, 1650, 1020, 285, "Tiluks", "Arial", 9.75},
-        {f.Label4, 4410, 1650, 1020, 285, "Plenos", "Arial", 9.75},
-        {f.Label5, 5520, 1650, 2595, 285, "Modo", "Arial", 9.75},
-        {f.Label6, 8220, 1650, 1425, 285, "Tiempo", "Arial", 9.75},
-        {f.Label7, 9750, 1650, 1575, 285, "Fecha", "Arial", 9.75},
         {f.cmdAceptar, 3630, 7230, 1425, 405, "ACEPTAR", "Arial", 9},
         {f.cmdImprimir, 6270, 7230, 1425, 405, "IMPRIMIR", "Arial", 9},
         {f.shpAceptar, 3540, 7170, 1605, 525},
@@ -150,20 +157,15 @@ TEST_F(PantallasResultadosTest, TheLastGamesWithEveryRow) {
         {f.Picture1, 90, 360, 555, 900},
         {f.Picture2, 10680, 360, 555, 900},
     });
-    struct Columna {
-        resultados::Columna& celdas;
-        int left, width;
-    };
-    for (const Columna& col : {Columna{f.lblPalabra, 90, 1020}, Columna{f.lblNombre, 1200, 1995},
-                               Columna{f.lblTiluks, 3300, 1020}, Columna{f.lblPlenos, 4410, 1020},
-                               Columna{f.lblModo, 5520, 2595}, Columna{f.lblTiempo, 8220, 1440},
-                               Columna{f.lblFecha, 9750, 1575}}) {
-        for (int k = 1; k <= 10; ++k) {
-            ExpectAspecto({{col.celdas[k], col.left, 2040 + 510 * (k - 1), col.width, 375, nullptr,
-                            "Arial", 12}});
-            EXPECT_TRUE(col.celdas[k].Visible);
-        }
-    }
+    ExpectColumnas({
+        {f.Label1, "Palabra", 90, 1035, f.lblPalabra, 1020},
+        {f.Label2, "Nombre", 1200, 1995, f.lblNombre, 1995},
+        {f.Label3, "Tiluks", 3300, 1020, f.lblTiluks, 1020},
+        {f.Label4, "Plenos", 4410, 1020, f.lblPlenos, 1020},
+        {f.Label5, "Modo", 5520, 2595, f.lblModo, 2595},
+        {f.Label6, "Tiempo", 8220, 1425, f.lblTiempo, 1440},
+        {f.Label7, "Fecha", 9750, 1575, f.lblFecha, 1575},
+    });
     EXPECT_EQ(f.lblNombre[10].Caption, QStringLiteral("Eva"));
     EXPECT_EQ(f.lblModo[10].Caption, QStringLiteral("Castellano e inglés"));
 }
@@ -240,15 +242,8 @@ TEST_F(PantallasResultadosTest, TheDiploma) {
         {f.shpAceptar, 3600, 7380, 1605, 525},
         {f.shpImprimir, 6420, 7380, 1605, 525},
     });
-    for (const plataforma::Control* c :
-         {static_cast<plataforma::Control*>(&f.Text1), static_cast<plataforma::Control*>(&f.Text2),
-          static_cast<plataforma::Control*>(&f.Text3), static_cast<plataforma::Control*>(&f.Text4),
-          static_cast<plataforma::Control*>(&f.Text5), static_cast<plataforma::Control*>(&f.Text6),
-          static_cast<plataforma::Control*>(&f.picDiploma1),
-          static_cast<plataforma::Control*>(&f.Picture2),
-          static_cast<plataforma::Control*>(&f.Picture3)}) {
-        EXPECT_TRUE(c->Visible) << c->Name.toStdString();
-    }
+    ExpectVisibles({f.Text1, f.Text2, f.Text3, f.Text4, f.Text5, f.Text6, f.picDiploma1, f.Picture2,
+                    f.Picture3});
     EXPECT_FALSE(f.picDiploma1.Picture.empty());
     EXPECT_FALSE(f.picDiploma2.Picture.empty());
     EXPECT_FALSE(f.Picture2.Picture.empty());

@@ -13,9 +13,9 @@ constexpr std::uint8_t kMáscara = 0xA5;
 
 // A password as the Windows-1252 codes a player types, each one masked: the test holds no
 // whole copy of it, so every copy the search finds was made by the game. The game holds text
-// in UTF-16: every copy of a typed password, in the boxes, the game state, the dialogs and
-// their temporaries, takes that form; the record bytes written to the file are the record
-// layer's to wipe.
+// in UTF-16 (the boxes, the game state, the dialogs and their temporaries); the record buffer
+// and the images of the file the writers build hold the Windows-1252 bytes. Both forms are
+// searched.
 using Clave = std::array<std::uint8_t, 8>;
 constexpr Clave Enmascarar(const char (&códigos)[9]) {
     Clave c{};
@@ -35,10 +35,7 @@ class SecretosTest : public prueba::Guardadas {
 
     // A game of mode 1 at word 5, saved under `clave` after a repeat that did not match.
     void guardarCon(const Clave& clave) {
-        nuevo(QStringLiteral("Ana"));
-        t().NúmPalabra = 4;
-        sortear({22});
-        t().SiguientePalabra();
+        enPalabra5();
         p->frmCastellano.Aleator = 22;
         abrirGuardar([&clave](resultados::frmGuardar& d) {
             teclear(d, d.txtContraseña, clave);
@@ -50,7 +47,8 @@ class SecretosTest : public prueba::Guardadas {
         });
     }
 
-    // How many copies of each password, as the game holds text (UTF-16), lie in memory.
+    // How many copies of each password lie in memory: as the game holds text (UTF-16), and as
+    // the record bytes of the file hold it (Windows-1252).
     static std::vector<int> copias() {
         std::vector<int> veces;
         for (const Clave& clave : kClaves) {
@@ -60,7 +58,8 @@ class SecretosTest : public prueba::Guardadas {
                 utf16.push_back(static_cast<std::uint8_t>((u & 0xFF) ^ kMáscara));
                 utf16.push_back(static_cast<std::uint8_t>((u >> 8) ^ kMáscara));
             }
-            veces.push_back(prueba::VecesEnMemoria(utf16, kMáscara));
+            veces.push_back(prueba::VecesEnMemoria(utf16, kMáscara) +
+                            prueba::VecesEnMemoria(clave, kMáscara));
         }
         return veces;
     }

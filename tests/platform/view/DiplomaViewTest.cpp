@@ -10,13 +10,23 @@
 
 namespace {
 
-TEST(DiplomaViewTest, TheArrowKeysDrawTheCurtainsWhateverHasTheFocus) {
+// The diploma on show and in front, as the congratulations screen leaves it.
+class DiplomaViewTest : public ::testing::Test {
+  protected:
     prueba::CarpetaNueva folder;
     vistatest::QtServices s;
-    Programa p(s.services);
-    auto& d = p.frmDiploma;
-    d.Show();
-    plataforma::FormView& view = vistatest::ShownView(s.display, d);
+    Programa p{s.services};
+    resultados::frmDiploma& d = p.frmDiploma;
+    plataforma::FormView& view = mostrar();
+
+  private:
+    plataforma::FormView& mostrar() {
+        d.Show();
+        return vistatest::ShownView(s.display, d);
+    }
+};
+
+TEST_F(DiplomaViewTest, TheArrowKeysDrawTheCurtainsWhateverHasTheFocus) {
     for (plataforma::Control* c : {static_cast<plataforma::Control*>(&d.cmdImprimir),
                                    static_cast<plataforma::Control*>(&d.Text1)}) {
         SCOPED_TRACE(c->Name.toStdString());
@@ -35,13 +45,7 @@ TEST(DiplomaViewTest, TheArrowKeysDrawTheCurtainsWhateverHasTheFocus) {
     EXPECT_FALSE(d.IsLoaded());
 }
 
-TEST(DiplomaViewTest, ItOpensWithTheFocusOnAceptarSoLettersAreQuietAndSpaceCloses) {
-    prueba::CarpetaNueva folder;
-    vistatest::QtServices s;
-    Programa p(s.services);
-    auto& d = p.frmDiploma;
-    d.Show();
-    plataforma::FormView& view = vistatest::ShownView(s.display, d);
+TEST_F(DiplomaViewTest, ItOpensWithTheFocusOnAceptarSoLettersAreQuietAndSpaceCloses) {
     QWidget* aceptar = view.widgetFor(d.cmdAceptar);
     EXPECT_EQ(QApplication::focusWidget(), aceptar);
     QTest::keyClicks(aceptar, QStringLiteral("hola"));

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "ViewTestSupport.h"
 #include "game/Programa.h"
@@ -19,12 +21,33 @@ namespace {
 
 using vistatest::QtServices;
 
-TEST(GuardadasViewTest, TheSaveDialogStartsInThePasswordAndTabsToItsRepeat) {
+class GuardadasViewTest : public ::testing::Test {
+  protected:
+    // The game started in the folder as the test has laid it, its main window on show.
+    Programa& iniciar() {
+        p_ = std::make_unique<Programa>(s.services);
+        p_->Iniciar();
+        p_->Tiluk.Show();
+        return *p_;
+    }
+    // One saved game, Ana's, at word 5 with the password "clave".
+    void unaGuardada() {
+        QFile f(QStringLiteral("Guardar.rnd"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(" 5  1 0 60 61  3  3Ana           1-2-2026   clave        22 0    ");
+        f.close();
+        ASSERT_TRUE(registros::EscribirContador(QStringLiteral("Ultimo.dat"), 1));
+    }
+
     prueba::CarpetaNueva folder;
     QtServices s;
-    Programa p(s.services);
-    p.Iniciar();
-    p.Tiluk.Show();
+
+  private:
+    std::unique_ptr<Programa> p_;
+};
+
+TEST_F(GuardadasViewTest, TheSaveDialogStartsInThePasswordAndTabsToItsRepeat) {
+    Programa& p = iniciar();
     p.Tiluk.fSinPartida = false;  // a game in play, as the menu entry needs
     bool visto = false;
     QTimer::singleShot(0, [&] {
@@ -72,9 +95,7 @@ double Contraste(const QColor& a, const QColor& b) {
 
 // The date is greyed (it cannot be changed) but reads well on the dark blue: 4.5 to 1 at
 // least, and still plainly dimmer than the white of the boxes that can be typed into.
-TEST(GuardadasViewTest, TheGreyedDateStillReadsWell) {
-    prueba::CarpetaNueva folder;
-    QtServices s;
+TEST_F(GuardadasViewTest, TheGreyedDateStillReadsWell) {
     Programa p(s.services);
     p.frmGuardar.Load();
     plataforma::FormView& v = s.display.viewFor(p.frmGuardar, false);
@@ -109,13 +130,9 @@ int MarkPixels(QWidget& button) {
     return dark;
 }
 
-TEST(GuardadasViewTest, TheSaveDialogIsPlayedByKeysAloneAndShowsWhereTheFocusIs) {
-    prueba::CarpetaNueva folder;
+TEST_F(GuardadasViewTest, TheSaveDialogIsPlayedByKeysAloneAndShowsWhereTheFocusIs) {
     ASSERT_TRUE(registros::EscribirContador(QStringLiteral("Ultimo.dat"), 0));
-    QtServices s;
-    Programa p(s.services);
-    p.Iniciar();
-    p.Tiluk.Show();
+    Programa& p = iniciar();
     p.Tiluk.fSinPartida = false;
     bool visto = false;
     QTimer::singleShot(0, [&] {
@@ -149,17 +166,9 @@ TEST(GuardadasViewTest, TheSaveDialogIsPlayedByKeysAloneAndShowsWhereTheFocusIs)
     EXPECT_FALSE(p.Tiluk.fSinPartida);
 }
 
-TEST(GuardadasViewTest, TheResumeDialogStartsInThePasswordWithTheFirstGameChosen) {
-    prueba::CarpetaNueva folder;
-    QFile f(QStringLiteral("Guardar.rnd"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(" 5  1 0 60 61  3  3Ana           1-2-2026   clave        22 0    ");
-    f.close();
-    ASSERT_TRUE(registros::EscribirContador(QStringLiteral("Ultimo.dat"), 1));
-    QtServices s;
-    Programa p(s.services);
-    p.Iniciar();
-    p.Tiluk.Show();
+TEST_F(GuardadasViewTest, TheResumeDialogStartsInThePasswordWithTheFirstGameChosen) {
+    ASSERT_NO_FATAL_FAILURE(unaGuardada());
+    Programa& p = iniciar();
     bool visto = false;
     QTimer::singleShot(0, [&] {
         auto& d = p.frmReanudar;
@@ -181,61 +190,47 @@ TEST(GuardadasViewTest, TheResumeDialogStartsInThePasswordWithTheFirstGameChosen
     EXPECT_FALSE(p.frmReanudar.IsLoaded());
 }
 
-// Presses Enter in the dialog's password box, left empty; notes the beeps counted and the text
-// of the message box when it shows, then closes it.
+// Opens the dialog by `abrir` and presses Enter in its password box, left empty; notes the beeps
+// counted and the text of the message box when it shows, closes it, then closes the dialog by
+// Esc.
 struct MessageSeen {
     int beeps = -1;
     QString text;
 };
-MessageSeen EnterOnAnEmptyPassword(QtServices& s, plataforma::Form& d, plataforma::Control& box) {
-    plataforma::FormView& v = vistatest::ShownView(s.display, d);
+MessageSeen EnterOnAnEmptyPassword(QtServices& s, plataforma::Form& d, plataforma::Control& box,
+                                   const std::function<void()>& abrir) {
     MessageSeen seen;
     QTimer::singleShot(0, [&] {
-        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (m == nullptr) return;
-        seen.beeps = s.dialogs.beeps;
-        seen.text = m->text();
-        QTest::keyClick(m, Qt::Key_Return);
+        plataforma::FormView& v = vistatest::ShownView(s.display, d);
+        QTimer::singleShot(0, [&] {
+            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (m == nullptr) return;
+            seen.beeps = s.dialogs.beeps;
+            seen.text = m->text();
+            QTest::keyClick(m, Qt::Key_Return);
+        });
+        const int before = s.dialogs.beeps;
+        QTest::keyClick(v.widgetFor(box), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (seen.beeps >= 0) seen.beeps -= before;
+        QTest::keyClick(v.widgetFor(box), Qt::Key_Escape);
     });
-    const int before = s.dialogs.beeps;
-    QTest::keyClick(v.widgetFor(box), Qt::Key_Return);
-    QCoreApplication::processEvents();
-    if (seen.beeps >= 0) seen.beeps -= before;
+    abrir();
     return seen;
 }
 
-TEST(GuardadasViewTest, TheirMessagesComeAfterABeep) {
-    prueba::CarpetaNueva folder;
-    QFile f(QStringLiteral("Guardar.rnd"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(" 5  1 0 60 61  3  3Ana           1-2-2026   clave        22 0    ");
-    f.close();
-    ASSERT_TRUE(registros::EscribirContador(QStringLiteral("Ultimo.dat"), 1));
-    QtServices s;
-    Programa p(s.services);
-    p.Iniciar();
-    p.Tiluk.Show();
-    MessageSeen guardar;
-    QTimer::singleShot(0, [&] {
-        guardar = EnterOnAnEmptyPassword(s, p.frmGuardar, p.frmGuardar.txtContraseña);
-        QTest::keyClick(
-            vistatest::ShownView(s.display, p.frmGuardar).widgetFor(p.frmGuardar.txtContraseña),
-            Qt::Key_Escape);
-    });
+TEST_F(GuardadasViewTest, TheirMessagesComeAfterABeep) {
+    ASSERT_NO_FATAL_FAILURE(unaGuardada());
+    Programa& p = iniciar();
     p.Tiluk.fSinPartida = false;
-    p.Tiluk.mnuGuardar_Click();
+    const MessageSeen guardar = EnterOnAnEmptyPassword(s, p.frmGuardar, p.frmGuardar.txtContraseña,
+                                                       [&] { p.Tiluk.mnuGuardar_Click(); });
     EXPECT_EQ(guardar.beeps, 1);
     EXPECT_EQ(guardar.text, QStringLiteral("Hay que escribir una contraseña."));
 
     p.Tiluk.fSinPartida = true;
-    MessageSeen reanudar;
-    QTimer::singleShot(0, [&] {
-        reanudar = EnterOnAnEmptyPassword(s, p.frmReanudar, p.frmReanudar.txtContraseña);
-        QTest::keyClick(
-            vistatest::ShownView(s.display, p.frmReanudar).widgetFor(p.frmReanudar.txtContraseña),
-            Qt::Key_Escape);
-    });
-    p.Tiluk.mnuReanudar_Click();
+    const MessageSeen reanudar = EnterOnAnEmptyPassword(
+        s, p.frmReanudar, p.frmReanudar.txtContraseña, [&] { p.Tiluk.mnuReanudar_Click(); });
     EXPECT_EQ(reanudar.beeps, 1);
     EXPECT_EQ(reanudar.text, QStringLiteral("Escribe la contraseña."));
 }

@@ -48,10 +48,28 @@ QImage FirstPage(const QString& pdf, const QString& folder) {
     return QImage(folder + QStringLiteral("/pagina.png"));
 }
 
+// Prints the form into the PDF file `name` of the folder and gives back its first page, null
+// when the print failed or the page could not be read.
+QImage PrintedPage(QtServices& s, plataforma::Form& f, const prueba::CarpetaNueva& folder,
+                   const QString& name) {
+    const QString pdf = folder.path() + QLatin1Char('/') + name;
+    QPrinter& printer = s.printing.printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    if (!s.printing.printForm(f)) return {};
+    return FirstPage(pdf, folder.path());
+}
+
+bool Red(const QColor& c) {
+    return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+}
+
+bool NoPdftoppm() {
+    return QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+}
+
 TEST(PrintTest, TheClientAreaFillsThePageWidth) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
-        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-    }
+    if (NoPdftoppm()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     prueba::CarpetaNueva folder;
     QtServices s;
     BoardForm f(s.services);
@@ -63,23 +81,14 @@ TEST(PrintTest, TheClientAreaFillsThePageWidth) {
             f.Unload();
             f.Load();
         }
-        const QString pdf = folder.path() + (onShow ? "/visto.pdf" : "/oculto.pdf");
-        QPrinter& printer = s.printing.printer();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        ASSERT_TRUE(s.printing.printForm(f));
-
-        const QImage page = FirstPage(pdf, folder.path());
+        const QImage page = PrintedPage(s, f, folder, onShow ? "visto.pdf" : "oculto.pdf");
         ASSERT_FALSE(page.isNull());
         // Rows of the page that are mostly red: the band, scaled to the page's width.
         int redRows = 0;
         int widest = 0;
         for (int y = 0; y < page.height(); ++y) {
             int red = 0;
-            for (int x = 0; x < page.width(); ++x) {
-                const QColor c = page.pixelColor(x, y);
-                if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++red;
-            }
+            for (int x = 0; x < page.width(); ++x) red += Red(page.pixelColor(x, y)) ? 1 : 0;
             if (red > 0) ++redRows;
             widest = std::max(widest, red);
         }
@@ -106,26 +115,18 @@ class DiplomaForm : public plataforma::Form {
 // The printer's own page as the player gets it: landscape, the window filling it in its
 // proportions and in its middle.
 TEST(PrintTest, AWideWindowFillsALandscapePageCentred) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
-        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-    }
+    if (NoPdftoppm()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     prueba::CarpetaNueva folder;
     QtServices s;
     DiplomaForm f(s.services);
     f.Load();
-    const QString pdf = folder.path() + QStringLiteral("/diploma.pdf");
-    QPrinter& printer = s.printing.printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    ASSERT_TRUE(s.printing.printForm(f));
-    const QImage page = FirstPage(pdf, folder.path());
+    const QImage page = PrintedPage(s, f, folder, QStringLiteral("diploma.pdf"));
     ASSERT_FALSE(page.isNull());
     EXPECT_GT(page.width(), page.height()) << "landscape";
     QRect red;
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x) {
-            const QColor c = page.pixelColor(x, y);
-            if (c.red() > 200 && c.green() < 80 && c.blue() < 80) red |= QRect(x, y, 1, 1);
+            if (Red(page.pixelColor(x, y))) red |= QRect(x, y, 1, 1);
         }
     ASSERT_FALSE(red.isEmpty());
     EXPECT_GT(red.height(), page.height() * 85 / 100);

@@ -6,18 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QImage>
-#include <QPixmapCache>
-
 #include "ReferencePicture.h"
-#include "ViewTestSupport.h"
-#include "game/Programa.h"
-#include "platform/model/Ansi.h"
-#include "platform/model/CarpetaPrograma.h"
-#include "records/Contadores.h"
-#include "tests/harness/EnCarpeta.h"
-#include "tests/harness/Servicios.h"
+#include "ScreenPictures.h"
 #include "tests/records/Guardada.h"
 #include "tests/results/Resultados.h"
 #include "vocabulary/Listas.h"
@@ -26,79 +16,11 @@ namespace {
 
 using prueba::Guardada;
 
-// The test services with the Qt windows: a clock that stands still, scripted modal screens and
-// message boxes, no sound.
-struct PictureServices {
-    PictureServices() {
-        vistatest::App();
-        QApplication::setCursorFlashTime(0);  // a text cursor that always shows
-        QPixmapCache::clear();  // pictures an earlier test laid under the same bare names
-    }
-    prueba::RelojManual reloj;
-    prueba::AzarPrueba azar;
-    prueba::SonidoRegistro sonido;
-    prueba::DialogosGuion dialogos;
-    prueba::ImpresoraFalsa impresora;
-    prueba::WebRegistro web;
-    prueba::ModalGuion modal;
-    plataforma::QtDisplay pantalla;
-    prueba::FinLanza fin;
-    plataforma::Services servicios{reloj,     reloj, azar,  sonido,   dialogos,
-                                   impresora, web,   modal, pantalla, fin};
-};
-
-class ScreenPictures : public prueba::EnCarpeta {
-  protected:
-    ScreenPictures() {
-        plataforma::FijarCarpetaPrograma(QStringLiteral(TILUK_GAME_DIR));
-        for (const char* n : {"Ultimo.dat", "UltCeI.dat", "UltIyC.dat", "UltCas.dat", "UltIng.dat",
-                              "UltCoI.dat", "UltPart.dat"}) {
-            escribir(QString::fromLatin1(n), registros::FormaContador(0));
-        }
-        p.Iniciar();
-        p.frmPresenta.Form_Click();
-    }
-    ~ScreenPictures() override { plataforma::FijarCarpetaPrograma(QString()); }
-
-    // The window of a loaded form on show and in front, brought up to date, as drawn.
-    QImage picture(plataforma::Form& form) {
-        plataforma::FormView& v = s.pantalla.viewFor(form, &form != &p.Tiluk);
-        v.sync();
-        if (!v.isVisible()) {
-            v.place();
-            v.show();
-        }
-        vistatest::ShownView(s.pantalla, form);
-        s.pantalla.syncAll();
-        QCoreApplication::processEvents();
-        return v.grab().toImage();
-    }
-    // A screen the game runs modally, loaded on its own and drawn.
-    QImage modalPicture(plataforma::Form& form) {
-        if (!form.IsLoaded()) form.Load();
-        return picture(form);
-    }
-
-    // Keys typed into a box of a window on show.
-    void teclearEn(plataforma::Form& form, plataforma::Control& caja, const QString& texto) {
-        QWidget* w = s.pantalla.viewFor(form, true).widgetFor(caja);
-        ASSERT_NE(w, nullptr);
-        QTest::keyClicks(w, texto);
-        s.pantalla.syncAll();
-    }
-
-    juego::Tiluk& t() { return p.Tiluk; }
-    void teclear(const QString& letras) {
-        for (QChar c : letras) t().KeyPress(static_cast<std::int16_t>(plataforma::CodigoAnsi(c)));
-    }
-
-    PictureServices s;
-    Programa p{s.servicios};
-};
+class ScreenPicturesTest : public vistatest::ScreenPictures {};
 
 // Mode 1, 2-minute limit, "Ana Ortiz" at word 1 on a ten-letter word: one letter found, two
 // missed, the keyboard shown, twelve seconds on the clock.
-TEST_F(ScreenPictures, MainWindowAtAWord) {
+TEST_F(ScreenPicturesTest, MainWindowAtAWord) {
     t().mnuDosMinutos_Click();
     const auto& lista = vocabulario::ListaCastel();
     int posición = 1;
@@ -125,14 +47,14 @@ TEST_F(ScreenPictures, MainWindowAtAWord) {
 }
 
 // Mode 1, level 2: the greeting and paragraph of the level, the K tile shrunk.
-TEST_F(ScreenPictures, LevelScreen) {
+TEST_F(ScreenPicturesTest, LevelScreen) {
     t().Modo = 1;
     t().NúmNivel = 2;
     EXPECT_TRUE(vistatest::MatchesReference(modalPicture(p.frmNivel), QStringLiteral("nivel")));
 }
 
 // A pleno before word 7: ten bonus tokens and "¡PLENO!", before the first blink.
-TEST_F(ScreenPictures, BonusScreen) {
+TEST_F(ScreenPicturesTest, BonusScreen) {
     t().NúmPalabra = 7;
     t().Fallo = 0;
     t().puntos = 75;
@@ -141,7 +63,7 @@ TEST_F(ScreenPictures, BonusScreen) {
 }
 
 // A name typed whole into the box, as a player types it.
-TEST_F(ScreenPictures, NameDialog) {
+TEST_F(ScreenPicturesTest, NameDialog) {
     modalPicture(p.frmNombre);
     teclearEn(p.frmNombre, p.frmNombre.txtNombre, QStringLiteral("MARÍA Y MANUEL"));
     ASSERT_EQ(p.frmNombre.txtNombre.Text, QStringLiteral("MARÍA Y MANUEL"));
@@ -149,7 +71,7 @@ TEST_F(ScreenPictures, NameDialog) {
 }
 
 // The date of today and a password typed once.
-TEST_F(ScreenPictures, SaveDialog) {
+TEST_F(ScreenPicturesTest, SaveDialog) {
     t().Nombre = QStringLiteral("Ana Ortiz");
     t().fSinPartida = false;
     modalPicture(p.frmGuardar);
@@ -159,7 +81,7 @@ TEST_F(ScreenPictures, SaveDialog) {
 }
 
 // Two saved games, the first chosen: the longest name, mode 2 with 3 minutes at word 12.
-TEST_F(ScreenPictures, ResumeDialog) {
+TEST_F(ScreenPicturesTest, ResumeDialog) {
     escribir(QStringLiteral("Guardar.rnd"), Guardada{.palabra = 12,
                                                      .modo = 2,
                                                      .tiempo = 3,
@@ -175,39 +97,14 @@ TEST_F(ScreenPictures, ResumeDialog) {
         vistatest::MatchesReference(modalPicture(p.frmReanudar), QStringLiteral("reanudar")));
 }
 
-TEST_F(ScreenPictures, CongratulationsScreen) {
+TEST_F(ScreenPicturesTest, CongratulationsScreen) {
     t().plural = false;
     t().Sonido = 1;
     EXPECT_TRUE(vistatest::MatchesReference(modalPicture(p.frmFecha), QStringLiteral("fecha")));
 }
 
-class DiplomaPictures : public ScreenPictures {
-  protected:
-    DiplomaPictures() {
-        t().Nombre = QStringLiteral("MARÍA Y MANUEL");
-        t().plural = true;
-        t().Modo = 2;
-        t().puntos = 412;
-        t().plenos = 17;
-        t().Sonido = 1;
-        p.frmFecha.FechaCua = QStringLiteral("14-12-2026");
-        p.frmDiploma.Load();
-    }
-};
-
-TEST_F(DiplomaPictures, Closed) {
-    EXPECT_TRUE(
-        vistatest::MatchesReference(modalPicture(p.frmDiploma), QStringLiteral("diploma-cerrado")));
-}
-
-TEST_F(DiplomaPictures, Open) {
-    for (int i = 0; i < 87; ++i) p.frmDiploma.KeyDown(37, 0);
-    EXPECT_TRUE(
-        vistatest::MatchesReference(modalPicture(p.frmDiploma), QStringLiteral("diploma-abierto")));
-}
-
 // Three places of mode 1, the second with the longest name.
-TEST_F(ScreenPictures, HonourBoard) {
+TEST_F(ScreenPicturesTest, HonourBoard) {
     escribir(QStringLiteral("CeI.rnd"),
              prueba::Plaza(450, QStringLiteral("Pepe"), 30, QStringLiteral("1 minuto"),
                            QStringLiteral("28-12-2026")) +
@@ -220,7 +117,7 @@ TEST_F(ScreenPictures, HonourBoard) {
 }
 
 // Three games: a win, a fall at word 12 with the longest name, one of a mode out of range.
-TEST_F(ScreenPictures, LastGames) {
+TEST_F(ScreenPicturesTest, LastGames) {
     escribir(QStringLiteral("Part.rnd"),
              prueba::Ultima(QStringLiteral("FINAL"), QStringLiteral("Eva"), 402, 14, " 5",
                             QStringLiteral("Indefinido"), QStringLiteral("14-12-2026")) +
@@ -231,11 +128,11 @@ TEST_F(ScreenPictures, LastGames) {
     EXPECT_TRUE(vistatest::MatchesReference(modalPicture(p.frmÚltimas), QStringLiteral("ultimas")));
 }
 
-TEST_F(ScreenPictures, RulesScreen) {
+TEST_F(ScreenPicturesTest, RulesScreen) {
     EXPECT_TRUE(vistatest::MatchesReference(modalPicture(p.frmNormas), QStringLiteral("normas")));
 }
 
-TEST_F(ScreenPictures, AboutScreen) {
+TEST_F(ScreenPicturesTest, AboutScreen) {
     EXPECT_TRUE(vistatest::MatchesReference(modalPicture(p.frmAcerca), QStringLiteral("acerca")));
 }
 

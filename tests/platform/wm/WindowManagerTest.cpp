@@ -161,10 +161,29 @@ class Jugador : public QObject {
     std::function<void()> rescate_;
 };
 
-TEST(WindowManager, AfterAWinTheMainWindowHasTheKeysAgain) {
-    PantallaConGestor pantalla;
-    QString porQué;
-    if (!pantalla.abrir(porQué)) GTEST_SKIP() << porQué.toStdString();
+// About one round in seven lost the keyboard: 28 rounds miss such a fault once in 75. They
+// are played in batches, each a CTest entry of its own on an X server of its own, side by side.
+constexpr int kTandas = 7;
+constexpr int kRondasPorTanda = 4;
+
+class WindowManagerTest : public ::testing::TestWithParam<int> {
+  protected:
+    // One X server for the process: the toolkit keeps its connection to the first display.
+    static void SetUpTestSuite() {
+        pantalla_ = std::make_unique<PantallaConGestor>();
+        if (!pantalla_->abrir(porQué_)) pantalla_.reset();
+    }
+    static void TearDownTestSuite() { pantalla_.reset(); }
+    void SetUp() override {
+        if (pantalla_ == nullptr) GTEST_SKIP() << porQué_.toStdString();
+    }
+
+  private:
+    static inline std::unique_ptr<PantallaConGestor> pantalla_;
+    static inline QString porQué_;
+};
+
+TEST_P(WindowManagerTest, AfterAWinTheMainWindowHasTheKeysAgain) {
     qputenv("QT_QPA_PLATFORM", "xcb");
     prueba::CarpetaNueva folder;
     for (const char* n : {"Ultimo.dat", "UltCeI.dat", "UltIyC.dat", "UltCas.dat", "UltIng.dat",
@@ -192,9 +211,8 @@ TEST(WindowManager, AfterAWinTheMainWindowHasTheKeysAgain) {
     };
     const auto impresión = [] { return qobject_cast<QPrintDialog*>(QApplication::activeWindow()); };
 
-    // About one round in seven lost the keyboard: 28 rounds miss such a fault once in 75.
-    constexpr int kRondas = 28;
-    for (int ronda = 0; ronda < kRondas; ++ronda) {
+    const int primera = GetParam() * kRondasPorTanda;
+    for (int ronda = primera; ronda < primera + kRondasPorTanda; ++ronda) {
         SCOPED_TRACE(ronda);
         // A file of its own for each print: the printer dialog asks nothing more.
         impresora.setOutputFileName(folder.path() + QStringLiteral("/diploma%1.pdf").arg(ronda));
@@ -237,5 +255,7 @@ TEST(WindowManager, AfterAWinTheMainWindowHasTheKeysAgain) {
     EXPECT_TRUE(jugador.muertas.isEmpty())
         << "no keys for: " << jugador.muertas.join(QStringLiteral(", ")).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Tandas, WindowManagerTest, ::testing::Range(0, kTandas));
 
 }  // namespace
