@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "records/Contadores.h"
+#include "tests/harness/Aspecto.h"
 
 namespace {
 
@@ -25,6 +26,21 @@ TEST_F(PresentaTest, StartUpShowsTheSplashAndKeepsTheMainWindowHidden) {
     EXPECT_FALSE(p->frmPresenta.fMostrarPrincipal);
     EXPECT_EQ(s.pantalla.sucesos, (QStringList{"hide Tiluk", "show frmPresenta"}));
     EXPECT_EQ(p->frmPresenta.Caption, QStringLiteral("Juego de Tiluk (pulsa una tecla)"));
+}
+
+TEST_F(PresentaTest, TheSplashShowsFourTiluksAndTheSalirButton) {
+    auto& f = p->frmPresenta;
+    prueba::ExpectAspecto({
+        {f.Picture1, 630, 1920, 615, 960},
+        {f.Picture2, 630, 3060, 615, 960},
+        {f.Picture3, 8310, 1920, 615, 960},
+        {f.Picture4, 8310, 3060, 615, 960},
+        {f.cmdSalir, 660, 2250, 495, 285, "Salir"},
+    });
+    for (const plataforma::Control* c : std::initializer_list<const plataforma::Control*>{
+             &f.Picture1, &f.Picture2, &f.Picture3, &f.Picture4, &f.cmdSalir}) {
+        EXPECT_TRUE(c->Visible) << c->Name.toStdString();
+    }
 }
 
 TEST_F(PresentaTest, AClickOnTheSplashOrAPictureWritesTheProbeAndShowsTheMainWindow) {
