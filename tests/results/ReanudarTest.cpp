@@ -362,6 +362,33 @@ TEST_F(ReanudarTest, AResumeWhoseRemovalFailsDoesNotStart) {
     }
 }
 
+// Once the removal is decided (the new file is in, only its count is not), the game is the
+// player's: it is played, and the next change in the run or the next start finishes the
+// removal, so it is never listed again.
+TEST_F(ReanudarTest, AResumeWhoseRemovalWasDecidedIsPlayedAndNeverListedAgain) {
+    for (const bool guardarDeNuevo : {false, true}) {
+        SCOPED_TRACE(guardarDeNuevo ? "saved again in the run" : "then a start");
+        ponerGuardadas({ana(), bea(), carlos()});
+        reiniciar();
+        {
+            DiscoAveriado disco(16);  // the count's rename
+            reanudar(1);
+        }
+        ASSERT_FALSE(t().fSinPartida);
+        EXPECT_FALSE(t().fSalirError);
+        EXPECT_FALSE(t().lblMensajeError.Visible);
+        EXPECT_EQ(t().lblNombre.Caption, QStringLiteral("Ana"));
+        if (guardarDeNuevo) {
+            guardar();
+            EXPECT_EQ(guardadas(), (QStringList{"Maximiliano Ro", "Carlos", "Ana"}));
+        } else {
+            registros::TerminarCambios(QStringLiteral("."));
+            EXPECT_EQ(guardadas(), (QStringList{"Maximiliano Ro", "Carlos"}));
+        }
+        EXPECT_EQ(QDir().entryList({QStringLiteral("*.nuevo"), registros::kMarca}), QStringList{});
+    }
+}
+
 TEST_F(ReanudarTest, AfterATrappedFailureInTheRunNoSavedGameIsTaken) {
     // The probe at the splash fails: a folder stands where "Vel.dat" goes.
     QFile::remove(registros::kVel);

@@ -22,58 +22,9 @@
 #include "records/Contadores.h"
 #include "tests/harness/EnCarpeta.h"
 #include "tests/platform/view/ViewTestSupport.h"
+#include "tests/platform/wm/PantallaConGestor.h"
 
 namespace {
-
-// Xvfb on a display of its own choosing, with openbox managing its windows.
-class PantallaConGestor {
-  public:
-    // False when the programs are missing or would not start.
-    bool abrir(QString& porQué) {
-        for (const char* programa : {"Xvfb", "openbox", "xdotool"}) {
-            if (QStandardPaths::findExecutable(QString::fromLatin1(programa)).isEmpty()) {
-                porQué = QStringLiteral("%1 is not installed").arg(QString::fromLatin1(programa));
-                return false;
-            }
-        }
-        // Xvfb writes the number of the display it took to its standard output.
-        xvfb_.start(QStringLiteral("Xvfb"),
-                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                     QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QByteArray número;
-        while (!número.contains('\n') && xvfb_.waitForReadyRead(30000)) número += xvfb_.readAll();
-        if (!número.contains('\n')) {
-            porQué = QStringLiteral("Xvfb did not start");
-            return false;
-        }
-        pantalla_ = QStringLiteral(":") + QString::fromLatin1(número.trimmed());
-        qputenv("DISPLAY", pantalla_.toLatin1());
-        // openbox runs its start-up command once it manages the screen.
-        const QString listo = carpeta_.filePath(QStringLiteral("listo"));
-        openbox_.start(QStringLiteral("openbox"),
-                       {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
-                        QStringLiteral("touch ") + listo});
-        for (int i = 0; i < 300 && !QFile::exists(listo); ++i) QThread::msleep(100);
-        if (!QFile::exists(listo)) {
-            porQué = QStringLiteral("openbox did not start");
-            return false;
-        }
-        return true;
-    }
-    ~PantallaConGestor() {
-        for (QProcess* p : {&openbox_, &xvfb_}) {
-            p->terminate();
-            p->waitForFinished(5000);
-        }
-    }
-
-  private:
-    QTemporaryDir carpeta_;
-    QProcess xvfb_;
-    QProcess openbox_;
-    QString pantalla_;
-};
 
 // Keys typed through the X server, as a keyboard types them.
 void Teclas(const QStringList& argumentos) {
@@ -170,7 +121,7 @@ class WindowManagerTest : public ::testing::TestWithParam<int> {
   protected:
     // One X server for the process: the toolkit keeps its connection to the first display.
     static void SetUpTestSuite() {
-        pantalla_ = std::make_unique<PantallaConGestor>();
+        pantalla_ = std::make_unique<prueba::PantallaConGestor>();
         if (!pantalla_->abrir(porQué_)) pantalla_.reset();
     }
     static void TearDownTestSuite() { pantalla_.reset(); }
@@ -179,7 +130,7 @@ class WindowManagerTest : public ::testing::TestWithParam<int> {
     }
 
   private:
-    static inline std::unique_ptr<PantallaConGestor> pantalla_;
+    static inline std::unique_ptr<prueba::PantallaConGestor> pantalla_;
     static inline QString porQué_;
 };
 
