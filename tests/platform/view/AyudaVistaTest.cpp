@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "ProgramaReal.h"
 #include "ViewTestSupport.h"
 #include "game/Programa.h"
 #include "game/Textos.h"
@@ -25,13 +26,7 @@ QLabel* Widget(plataforma::FormView& v, const plataforma::Label& l) {
     return qobject_cast<QLabel*>(v.widgetFor(l));
 }
 
-// A program in a fresh folder, on the real Qt services.
-class AyudaVistaTest : public testing::Test {
-  protected:
-    prueba::CarpetaNueva folder;
-    QtServices s;
-    Programa p{s.services};
-};
+class AyudaVistaTest : public vistatest::ProgramaReal {};
 
 // Whether each label's text, wrapped as the window wraps it, stays inside the label.
 void CadaTextoCabe(QtServices& s, plataforma::Form& f, const QSet<QString>& fichas) {

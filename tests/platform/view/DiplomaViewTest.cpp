@@ -5,17 +5,15 @@
 
 #include <QPushButton>
 
+#include "ProgramaReal.h"
 #include "ViewTestSupport.h"
 #include "game/Programa.h"
 
 namespace {
 
 // The diploma on show and in front, as the congratulations screen leaves it.
-class DiplomaViewTest : public ::testing::Test {
+class DiplomaViewTest : public vistatest::ProgramaReal {
   protected:
-    prueba::CarpetaNueva folder;
-    vistatest::QtServices s;
-    Programa p{s.services};
     resultados::frmDiploma& d = p.frmDiploma;
     plataforma::FormView& view = mostrar();
 

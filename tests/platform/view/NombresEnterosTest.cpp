@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QStyle>
 
+#include "ProgramaReal.h"
 #include "ViewTestSupport.h"
 #include "game/Programa.h"
 #include "records/Archivos.h"
@@ -74,12 +75,7 @@ W& Widget(QtServices& s, plataforma::Form& form, const plataforma::Control& c) {
     return *w;
 }
 
-class NombresEnterosTest : public ::testing::Test {
-  protected:
-    prueba::CarpetaNueva folder;
-    QtServices s;
-    Programa p{s.services};
-};
+class NombresEnterosTest : public vistatest::ProgramaReal {};
 
 TEST_F(NombresEnterosTest, OnTheMainWindow) {
     p.Tiluk.Show();

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPushButton>
 
+#include "ProgramaReal.h"
 #include "ViewTestSupport.h"
 #include "game/Programa.h"
 #include "platform/qt/FormSurface.h"
@@ -15,7 +16,7 @@ namespace {
 
 using vistatest::QtServices;
 
-class ScreenLayoutTest : public ::testing::Test {
+class ScreenLayoutTest : public vistatest::ProgramaReal {
   protected:
     // The form's window, made and brought up to date without showing it.
     plataforma::FormView& View(plataforma::Form& form) {
@@ -24,10 +25,6 @@ class ScreenLayoutTest : public ::testing::Test {
         v.sync();
         return v;
     }
-
-    prueba::CarpetaNueva folder;
-    QtServices s;
-    Programa p{s.services};
 };
 
 // A background picture that is the named art and covers the client area from its top left.

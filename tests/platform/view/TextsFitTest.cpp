@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "ProgramaReal.h"
 #include "ViewTestSupport.h"
 #include "game/Programa.h"
 #include "platform/model/Controls.h"
@@ -69,12 +70,7 @@ void ExpectTextsFit(QtServices& s, plataforma::Form& form, const QString& where)
     EXPECT_GT(measured, 0) << where.toStdString();
 }
 
-class TextsFitTest : public ::testing::Test {
-  protected:
-    prueba::CarpetaNueva folder;
-    QtServices s;
-    Programa p{s.services};
-};
+class TextsFitTest : public vistatest::ProgramaReal {};
 
 // The splash and the name dialog write their texts in their pictures.
 TEST_F(TextsFitTest, OnTheMainWindow) {
