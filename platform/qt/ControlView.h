@@ -24,6 +24,9 @@ class ControlView {
 
     virtual QWidget& widget() = 0;
     virtual void sync() = 0;
+    // True while the control stays hidden as its widget already is: nothing of it needs
+    // copying until it shows again, when `sync` copies all that changed meanwhile.
+    bool stillHidden() const { return !applied_.first && !applied_.visible && !control_.Visible; }
     Control& control() const { return control_; }
 
   protected:

@@ -121,7 +121,9 @@ void FormView::sync() {
     }
     first_ = false;
     surface_->sync();
-    for (ControlView* v : views_) v->sync();
+    for (ControlView* v : views_) {
+        if (!v->stillHidden()) v->sync();
+    }
     if (form_.Controls != order_) restack();
     if (menus_ != nullptr) menus_->sync();
     if (form_.FocusRequests != focusRequests_) {

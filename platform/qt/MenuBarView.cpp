@@ -30,7 +30,10 @@ void MenuBarView::build(MenuItem& item, QMenu* into) {
         }
         Delivery& d = delivery_;
         MenuItem* entry = &item;
-        connect(action, &QAction::triggered, this, [entry, &d] {
+        connect(action, &QAction::triggered, this, [entry, action, &d] {
+            // A click toggles a checked entry by itself: the mark stays as the model has it,
+            // and the next sync shows what the model decides.
+            action->setChecked(entry->Checked);
             entry->Activate();
             d.delivered();
         });
@@ -66,9 +69,8 @@ void MenuBarView::sync() {
             e.action->setVisible(m.Visible);
             e.visible = m.Visible;
         }
-        if (first || m.Checked != e.checked || e.action->isChecked() != m.Checked) {
-            // Only a checked entry shows the mark; a click toggles nothing by itself, the
-            // next sync shows what the model decided.
+        if (first || m.Checked != e.checked) {
+            // Only a checked entry shows the mark.
             e.action->setCheckable(m.Checked);
             e.action->setChecked(m.Checked);
             e.checked = m.Checked;

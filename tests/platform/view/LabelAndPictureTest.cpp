@@ -8,6 +8,7 @@
 
 #include "ViewTestSupport.h"
 #include "platform/model/Controls.h"
+#include "platform/qt/Conversions.h"
 #include "platform/qt/FormSurface.h"
 #include "platform/qt/PictureView.h"
 
@@ -110,6 +111,53 @@ TEST(LabelAndPictureTest, FromTheFolderOrNothingAtAll) {
     f.picFichero.SetPicture(plataforma::LoadPicture(QStringLiteral("Tiluk99.bmp")));
     s.display.syncAll();
     EXPECT_TRUE(fichero->pixmap().isNull());
+    f.Unload();
+}
+
+TEST(LabelAndPictureTest, WhatChangesWhileHiddenShowsWhenShownAgain) {
+    prueba::CarpetaNueva folder;
+    QImage bmp(3, 2, QImage::Format_RGB888);
+    bmp.fill(Qt::red);
+    ASSERT_TRUE(bmp.save(QStringLiteral("Tiluk1.bmp"), "BMP"));
+    bmp.fill(Qt::blue);
+    ASSERT_TRUE(bmp.save(QStringLiteral("Tiluk2.bmp"), "BMP"));
+
+    QtServices s;
+    ShowForm f(s.services);
+    f.Show();
+    plataforma::FormView& view = vistatest::ShownView(s.display, f);
+    auto* label = qobject_cast<QLabel*>(view.widgetFor(f.lblNombre));
+    auto* picture = dynamic_cast<plataforma::PictureView*>(view.widgetFor(f.picFichero));
+    ASSERT_TRUE(label != nullptr && picture != nullptr);
+    const QRect labelWas = label->geometry();
+
+    f.lblNombre.Visible = false;
+    f.picFichero.Visible = false;
+    s.display.syncAll();
+    EXPECT_FALSE(label->isVisible());
+    EXPECT_FALSE(picture->isVisible());
+
+    // Changed while hidden, over several syncs: nothing shows yet.
+    f.lblNombre.Caption = QStringLiteral("ANA");
+    s.display.syncAll();
+    f.lblNombre.Move(600, 300, 3000, 450);
+    f.lblNombre.BackColor = plataforma::colores::Negro;
+    f.picFichero.SetPicture(plataforma::LoadPicture(QStringLiteral("Tiluk2.bmp")));
+    s.display.syncAll();
+    EXPECT_FALSE(label->isVisible());
+    EXPECT_FALSE(picture->isVisible());
+
+    // Shown again, each shows all that changed meanwhile.
+    f.lblNombre.Visible = true;
+    f.picFichero.Visible = true;
+    s.display.syncAll();
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), QStringLiteral("ANA"));
+    EXPECT_NE(label->geometry(), labelWas);
+    EXPECT_EQ(label->geometry(), plataforma::PixelRect(600, 300, 3000, 450));
+    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_EQ(Grab(*picture).pixel(1, 1), QColor(Qt::blue).rgb());
     f.Unload();
 }
 
