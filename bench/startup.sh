@@ -4,8 +4,11 @@
 # (the audio reference). For each: the time until its first window maps, its peak memory,
 # and its CPU use over 10 s once it runs. The game is driven from outside, as a player would:
 # a key on the splash, then 10 s on the idle main window, then Ctrl+N, Enter on the level
-# screen, and a word is played with its music. The runs are interleaved; the medians are
-# printed with the targets.
+# screen, a name typed into the name dialog, and a word is played with its music. The tunes
+# differ fourfold in what they cost to play, and each from one moment to the next: each game
+# run is followed by an audio reference run on the tune the game drew, and both are measured
+# over the same 10 s of it, from 3 s after it began. The runs are interleaved; the medians
+# are printed with the targets.
 #
 #   bench/startup.sh [BUILD_DIR] [RUNS]      (defaults: build, 9)
 #
@@ -16,7 +19,8 @@
 # synthesiser then work in real time as with a sound card, on machines that have none.
 # Needs Xvfb, xdotool and GNU time (/usr/bin/time). Targets: first pixels within 1.2x of the
 # floor, peak memory with music at most 55 MB, a word with music at most the audio reference's
-# CPU, the idle main window near none (at most 0.2% of a core).
+# CPU on the same tune (the median of the runs' differences), the idle main window near none
+# (at most 0.2% of a core).
 set -euo pipefail
 
 # A desktop always has a session bus, which Qt's accessibility asks for as soon as a window
@@ -30,12 +34,13 @@ build=$(cd "${1:-build}" && pwd)
 runs=${2:-9}
 busy_s=10
 game="$build/game/tiluk"
+tunewatch="$build/bench/tiluk_tunewatch"
 floor="$build/bench/tiluk_floor"
 reference="$build/bench/tiluk_reference"
 mapwait="$build/bench/tiluk_mapwait"
 tunes="$build/game/Musica"
 soundfont=/usr/share/sounds/sf2/TimGM6mb.sf2
-for f in "$game" "$floor" "$reference" "$mapwait"; do
+for f in "$game" "$floor" "$reference" "$mapwait" "$tunewatch"; do
   [ -x "$f" ] || { echo "missing $f (build the project first)" >&2; exit 2; }
 done
 before=""
@@ -57,8 +62,9 @@ trap cleanup EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
-ticks=$(getconf CLK_TCK)
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# The CPU time of a process's threads, in nanoseconds (the scheduler's own count, exact
+# where the clock-tick count rounds to 10 ms).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ns += $1} END {printf "%d", ns}'; }
 
 # The process under /usr/bin/time: its only child.
 program_pid() {
@@ -71,6 +77,21 @@ program_pid() {
 }
 
 wait_gone() { while kill -0 "$1" 2>/dev/null; do sleep 0.05; done; }
+
+# The watcher's last line, "TUNE MS" (the tune and when it was opened), once there is one.
+tune_opened() {
+  for _ in $(seq 100); do
+    [ -s "$1" ] && { tail -n1 "$1"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
+# Sleeps until $2 milliseconds after the time of day $1 (in milliseconds).
+sleep_until_after() {
+  local wait_ms=$(($1 + $2 - $(date +%s%3N)))
+  [ "$wait_ms" -le 0 ] || sleep "$(awk -v m="$wait_ms" 'BEGIN { printf "%.3f", m / 1000 }')"
+}
 
 # Waits until a visible window whose title holds $1 exists (or, with "gone", no longer does),
 # for at most $3 tenths of a second (default 100).
@@ -104,7 +125,7 @@ onto_the_main_window() {
   wait_window 'Versi'
 }
 
-# From the main window to a word in play: Nuevo, the level screen's ACEPTAR.
+# From the main window to a word in play: Nuevo, the level screen's ACEPTAR, a name.
 into_a_word() {
   # The main window may take a moment to take keys after the splash goes.
   for _ in 1 2 3 4 5; do
@@ -116,32 +137,39 @@ into_a_word() {
   sleep 0.3
   keys_to 'Nivel 1' Return
   wait_window 'Nivel 1' gone || return 1
+  wait_window 'Nombre del jugador' || return 1
+  sleep 0.3
+  keys_to 'Nombre del jugador' A n a Return
+  wait_window 'Nombre del jugador' gone
 }
 
 # CPU use of a process over the measuring time, in per cent of a core.
 cpu_over() {
   local pid=$1 first last
-  first=$(cpu_ticks "$pid")
+  first=$(cpu_ns "$pid")
   sleep "$busy_s"
-  last=$(cpu_ticks "$pid")
-  awk -v d=$((last - first)) -v t="$ticks" -v s="$busy_s" 'BEGIN { printf "%.2f", 100 * d / t / s }'
+  last=$(cpu_ns "$pid")
+  awk -v d=$((last - first)) -v s="$busy_s" 'BEGIN { printf "%.2f", 100 * d / 1e9 / s }'
 }
 
 # One run: prints "first_map_ms peak_kb cpu_percent idle_cpu_percent" (the yardsticks' idle
-# is their window with or without its tune; the game's is its main window before a game).
+# is their window with or without its tune; the game's is its main window before a game),
+# and for the game the tune it drew. The audio reference plays the tune $3.
 run_one() {
-  local kind=$1 n=$2 out pid timepid ms kb idle busy
+  local kind=$1 n=$2 out pid timepid ms kb idle busy watcher opened="" tune=""
   local timefile="$work/time.$kind.$n"
   local title="Referencia de arranque"
   local -a command
   case $kind in
     floor) command=("$floor") ;;
-    # The game draws one of its twelve tunes for a word, and they differ fourfold in what they
-    # cost to play: the reference plays them in turn, a different one each run.
-    audio) command=("$reference" "$(printf '%s%02d.mid' "$tunes" $(((n - 1) % 12 + 1)))" "$soundfont") ;;
+    audio) command=("$reference" "$3" "$soundfont") ;;
     game) command=("$game"); title="pulsa una tecla" ;;
     before) command=("$before"); title="pulsa una tecla" ;;
   esac
+  if [ "$kind" = audio ]; then
+    "$tunewatch" "$(dirname "$3")" >"$work/tune" &
+    watcher=$!
+  fi
   # Through a file: the command keeps running, and holding a pipe open, after the map.
   "$mapwait" "$title" 15000 /usr/bin/time -v -o "$timefile" "${command[@]}" >"$work/map" 2>>"$work/$kind.log"
   out=$(cat "$work/map")
@@ -161,25 +189,39 @@ run_one() {
     fi
     sleep 1
     idle=$(cpu_over "$pid")
+    "$tunewatch" "$(dirname "${command[0]}")" >"$work/tune" &
+    watcher=$!
     if ! into_a_word; then
-      kill "$pid" 2>/dev/null || true
+      kill "$pid" "$watcher" 2>/dev/null || true
       echo "the game could not be brought into a word" >&2
       exit 1
     fi
+    opened=$(tune_opened "$work/tune") || { kill "$pid"; echo "the game played no tune" >&2; exit 1; }
+    tune="$(dirname "${command[0]}")/${opened% *}"
+  elif [ "$kind" = audio ]; then
+    opened=$(tune_opened "$work/tune") || { kill "$pid"; echo "the reference played no tune" >&2; exit 1; }
   fi
-  sleep 1
+  if [ -n "$opened" ]; then
+    kill "$watcher"
+    wait "$watcher" 2>/dev/null || true
+    sleep_until_after "${opened#* }" 3000
+  else
+    sleep 1
+  fi
   busy=$(cpu_over "$pid")
   kill -TERM "$pid"
   wait_gone "$timepid"
   kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$timefile")
-  echo "$ms $kb $busy ${idle:-$busy}"
+  echo "$ms $kb $busy ${idle:-$busy} $tune"
 }
 
 median() { sort -n | awk '{a[NR] = $1} END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
 
-kinds=(floor audio game)
+# Each game run is followed by the audio reference on the same tune: "audio" for the game,
+# "audio_before" for the build before.
+kinds=(floor game)
 [ -n "$before" ] && kinds+=(before)
-for k in "${kinds[@]}"; do : >"$work/$k.txt"; done
+for k in "${kinds[@]}" audio audio_before; do : >"$work/$k.txt"; done
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 for n in $(seq "$runs"); do
   # Rotate the order so that no program always runs first, on the coldest caches.
@@ -187,14 +229,26 @@ for n in $(seq "$runs"); do
   for i in "${!kinds[@]}"; do
     kind=${kinds[$(((n + i) % ${#kinds[@]}))]}
     run_one "$kind" "$n" >>"$work/$kind.txt"
+    case $kind in
+      game) run_one audio "$n" "$(sed -n "${n}p" "$work/game.txt" | cut -d' ' -f5)" >>"$work/audio.txt" ;;
+      before) run_one audio "$n" "$(sed -n "${n}p" "$work/before.txt" | cut -d' ' -f5)" >>"$work/audio_before.txt" ;;
+    esac
   done
-  for kind in "${kinds[@]}"; do line="$line | $kind $(sed -n "${n}p" "$work/$kind.txt")"; done
+  for kind in floor audio game ${before:+audio_before before}; do
+    line="$line | $kind $(sed -n "${n}p" "$work/$kind.txt" | sed "s|$build/game/||; s|${before%/tiluk}/||")"
+  done
   echo "$line" >&2
 done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 
 col() { [ -s "$work/$1.txt" ] && awk -v c="$2" '{print $c}' "$work/$1.txt" | median || echo 0; }
+# The median over the runs of a game's CPU in a word less the audio reference's on its tune.
+excess() {
+  [ -s "$work/$1.txt" ] && paste -d'|' "$work/$1.txt" "$work/$2.txt" |
+    awk -F'|' '{split($1, g, " "); split($2, a, " "); print g[3] - a[3]}' | median || echo 0
+}
 awk -v runs="$runs" -v driver="$SDL_AUDIODRIVER" -v withBefore="${before:+1}" \
+  -v ge="$(excess game audio)" -v be="$(excess before audio_before)" \
   -v fs="$(col floor 1)" -v as="$(col audio 1)" -v gs="$(col game 1)" -v bs="$(col before 1)" \
   -v fm="$(col floor 2)" -v am="$(col audio 2)" -v gm="$(col game 2)" -v bm="$(col before 2)" \
   -v fc="$(col floor 3)" -v ac="$(col audio 3)" -v gc="$(col game 3)" -v bc="$(col before 3)" \
@@ -203,15 +257,17 @@ awk -v runs="$runs" -v driver="$SDL_AUDIODRIVER" -v withBefore="${before:+1}" \
   printf "                        floor    audio ref       game  game/floor  target\n"
   printf "first window mapped  %6.1f ms  %8.1f ms  %6.1f ms  %8.2fx   <= 1.20x      %s\n", fs, as, gs, gs / fs, (gs / fs <= 1.2 ? "met" : "MISSED")
   printf "peak memory (RSS)    %6.1f MB  %8.1f MB  %6.1f MB  %8.2fx   <= 55 MB      %s\n", fm / 1024, am / 1024, gm / 1024, gm / fm, (gm / 1024 <= 55 ? "met" : "MISSED")
-  printf "CPU, word with music %6.2f %%   %8.2f %%   %6.2f %%              <= audio ref  %s\n", fc, ac, gc, (gc <= ac ? "met" : "MISSED")
+  printf "CPU, word with music %6.2f %%   %8.2f %%   %6.2f %%              <= audio ref  %s\n", fc, ac, gc, (ge <= 0 ? "met" : "MISSED")
+  printf "  the game less the audio reference on the same tune: %+.2f %%\n", ge
   printf "CPU, idle window     %6.2f %%   %8.2f %%   %6.2f %%              <= 0.2%%       %s\n", fi, ai, gi, (gi <= 0.2 ? "met" : "MISSED")
-  printf "(the audio reference plays a tune; the game is in a word with its music, or idle on its\n"
-  printf "main window before a game; CPU over 10 s, in per cent of a core)\n"
+  printf "(the audio reference plays the tune the game drew; the game is in a word with its music,\n"
+  printf "or idle on its main window before a game; CPU over 10 s, in per cent of a core)\n"
   if (withBefore) {
     printf "the game before and after, side by side:   before      after\n"
     printf "first window mapped                     %6.1f ms  %6.1f ms\n", bs, gs
     printf "peak memory (RSS)                       %6.1f MB  %6.1f MB\n", bm / 1024, gm / 1024
     printf "CPU, word with music                    %6.2f %%   %6.2f %%\n", bc, gc
+    printf "  less the audio reference, same tune   %+6.2f %%   %+6.2f %%\n", be, ge
     printf "CPU, idle window                        %6.2f %%   %6.2f %%\n", bi, gi
   }
 }'
