@@ -42,6 +42,13 @@ class ShowForm : public plataforma::Form {
     }
 };
 
+// A 3 x 2 bitmap of one colour in the game folder.
+void SaveBitmap(const QString& name, Qt::GlobalColor color) {
+    QImage bmp(3, 2, QImage::Format_RGB888);
+    bmp.fill(color);
+    ASSERT_TRUE(bmp.save(name, "BMP"));
+}
+
 QImage Grab(QWidget& w) {
     return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -84,10 +91,7 @@ TEST(LabelAndPictureTest, MarkupShowsAsTypedNeverAsFormatting) {
 
 TEST(LabelAndPictureTest, FromTheFolderOrNothingAtAll) {
     prueba::CarpetaNueva folder;
-    // A 3 x 2 bitmap of the game folder.
-    QImage bmp(3, 2, QImage::Format_RGB888);
-    bmp.fill(Qt::red);
-    ASSERT_TRUE(bmp.save(QStringLiteral("Tiluk1.bmp"), "BMP"));
+    SaveBitmap(QStringLiteral("Tiluk1.bmp"), Qt::red);
 
     QtServices s;
     ShowForm f(s.services);
@@ -116,11 +120,8 @@ TEST(LabelAndPictureTest, FromTheFolderOrNothingAtAll) {
 
 TEST(LabelAndPictureTest, WhatChangesWhileHiddenShowsWhenShownAgain) {
     prueba::CarpetaNueva folder;
-    QImage bmp(3, 2, QImage::Format_RGB888);
-    bmp.fill(Qt::red);
-    ASSERT_TRUE(bmp.save(QStringLiteral("Tiluk1.bmp"), "BMP"));
-    bmp.fill(Qt::blue);
-    ASSERT_TRUE(bmp.save(QStringLiteral("Tiluk2.bmp"), "BMP"));
+    SaveBitmap(QStringLiteral("Tiluk1.bmp"), Qt::red);
+    SaveBitmap(QStringLiteral("Tiluk2.bmp"), Qt::blue);
 
     QtServices s;
     ShowForm f(s.services);
