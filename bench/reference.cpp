@@ -1,6 +1,7 @@
 // The audio reference of the start-up benchmark: what a Qt program costs that also opens SDL
-// audio as the game does and plays a tune through SDL_mixer's own MIDI music. It shows one
-// plain window of the splash's size, then plays the tune in a loop with the soundfont.
+// audio (in chunks of 1024 frames, where the game asks for 2048) and plays a tune through
+// SDL_mixer's own MIDI music. It shows one plain window of the splash's size, then plays the
+// tune in a loop with the soundfont.
 //
 //   tiluk_reference TUNE.mid SOUNDFONT.sf2
 
