@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QFile>
-#include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "platform/model/Secreto.h"
 #include "records/Archivos.h"
 #include "records/Campos.h"
 #include "records/Contadores.h"
+#include "records/ListaContada.h"
 #include "results/frmGuardar.h"
 #include "results/frmReanudar.h"
 #include "tests/game/Partida.h"
@@ -88,22 +88,18 @@ class Guardadas : public Partida {
         t().último = static_cast<std::int16_t>(partidas.size());
         t().mnuReanudar.Enabled = !partidas.empty();
     }
-    // The names of the live saved games, trimmed. The file is read unbuffered and its bytes
-    // wiped, so that looking leaves no copy of the passwords behind.
+    // The names of the live saved games, trimmed. The file is read as the game reads it,
+    // unbuffered, and its bytes wiped, so that looking leaves no copy of the passwords behind.
     QStringList guardadas() {
         QStringList nombres;
-        QByteArray todo;
-        QFile f(registros::kGuardar);
-        if (f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            todo.resize(f.size());
-            todo.resize(std::max<qint64>(0, f.read(todo.data(), todo.size())));
-        }
-        const int c = registros::LeerContador(registros::kUltimo).value_or(-1);
-        for (int i = 0; i < c; ++i) {
+        std::optional<registros::ListaLeída> leída =
+            registros::LeerLista(registros::ListaGuardadas());
+        if (!leída) return nombres;
+        for (int i = 0; i < leída->vivos; ++i) {
             nombres << registros::SinBlancos(
-                registros::TextoDeCampo(QByteArrayView(todo).sliced(i * 65 + 19, 14)));
+                registros::TextoDeCampo(QByteArrayView(leída->bytes).sliced(i * 65 + 19, 14)));
         }
-        plataforma::BorrarSecreto(todo);
+        plataforma::BorrarSecreto(leída->bytes);
         return nombres;
     }
 };
