@@ -113,7 +113,7 @@ void Tiluk::CaídaTiluk5_Timer() {
     CaídaTiluk5.Enabled = false;
     // At the fourth fall only the label keeps the remark, and Tiluk gets angry.
     if (Caídas == 4) {
-        Picture1.ToolTipText.clear();
+        Picture1.ToolTipText = QString();
         EnfadoTiluk1.Enabled = true;
     }
 }

@@ -35,12 +35,12 @@ void Tiluk::PrepararPartida() {
     Picture5.Visible = false;
     Picture1.Visible = false;
     Picture5.Top = 1230;
-    lblComentCaída.Caption.clear();
+    lblComentCaída.Caption = QString();
     lblComentCaída.Visible = false;
     Traducción.clear();
     NúmPalabrasJuego = 0;
     NúmAngustia = 0;
-    Label5.Caption.clear();
+    Label5.Caption = QString();
     p_.frmPuntos.f200 = puntos > 200;
     fFinPartida = false;
     fGuardar = false;
@@ -92,16 +92,16 @@ void Tiluk::LimpiarTablero() {
     Traducción.clear();
     for (int i = 1; i <= 27; ++i) {
         lblTecla[i].Bordered = false;
-        lblTecla[i].Font.Size = 24;
+        lblTecla[i].Font.Set(&plataforma::Font::Size, 24.0);
     }
     for (int i = 1; i <= 20; ++i) LetrasUsadas[i].clear();
     for (int i = 1; i <= 10; ++i) {
         shpRecuadro[i].Visible = false;
-        lblLetra[i].Caption.clear();
+        lblLetra[i].Caption = QString();
     }
     for (int i = 1; i <= 7; ++i) {
         lblError[i].Visible = false;
-        lblError[i].Caption.clear();
+        lblError[i].Caption = QString();
     }
     lblComentAngus.Visible = false;
     PosEmpujador = 540;

@@ -17,7 +17,7 @@ void Tiluk::lblComodín_Click(int Index) {
     Reproducir(sonTeclado, QStringLiteral("Teclado.wav"));
     lblMenComienzo.Visible = false;
     lblComentario.Visible = false;
-    lblComentCaída.Caption.clear();
+    lblComentCaída.Caption = QString();
     lblComentCaída.Visible = false;
 }
 

@@ -15,7 +15,7 @@ void Rótulo(plataforma::Label& l, int left, int top, int width, int height, con
     l.Bordered = false;
     l.Visible = true;
     l.Enabled = true;
-    l.ToolTipText.clear();
+    l.ToolTipText = QString();
 }
 
 void Marco(plataforma::Shape& s, int left, int top, int width, int height,

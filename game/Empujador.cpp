@@ -86,7 +86,7 @@ void Tiluk::PosturaDelFallo() {
             AngustiaTiluk1.Enabled = true;
             break;
         default:
-            picTiluk.ToolTipText.clear();
+            picTiluk.ToolTipText = QString();
             break;
     }
 }
@@ -132,7 +132,7 @@ void Tiluk::ConsejoComodín() {
 }
 
 void Tiluk::BorrarAyudasComodín() {
-    for (int i = 1; i <= 10; ++i) lblComodín[i].ToolTipText.clear();
+    for (int i = 1; i <= 10; ++i) lblComodín[i].ToolTipText = QString();
 }
 
 std::int16_t Tiluk::PuntuarPalabra() {

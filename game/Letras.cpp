@@ -59,7 +59,7 @@ void Tiluk::lblTecla_Click(int Index) {
 void Tiluk::JuzgarLetra(int tecla) {
     lblMenComienzo.Visible = false;
     lblComentario.Visible = false;
-    lblComentCaída.Caption.clear();
+    lblComentCaída.Caption = QString();
     lblComentCaída.Visible = false;
     lblMensajeError.Visible = false;
     fAcierto = false;
@@ -83,7 +83,7 @@ bool Tiluk::Repetida() {
 void Tiluk::MarcarTecla(int tecla) {
     if (tecla < 1 || tecla > 27) return;
     lblTecla[tecla].Bordered = true;
-    lblTecla[tecla].Font.Size = 18;
+    lblTecla[tecla].Font.Set(&plataforma::Font::Size, 18.0);
 }
 
 void Tiluk::ComprobarLetra() {
@@ -120,7 +120,7 @@ void Tiluk::Comprobar(int desde, int hasta, int completa) {
             fAcierto = true;
         }
     }
-    picTiluk.ToolTipText.clear();
+    picTiluk.ToolTipText = QString();
     if (NúmLetrasUsadas < 20) LetrasUsadas[++NúmLetrasUsadas] = Letra;
     if (!fAcierto) Empujador();
     if (Aciertos == completa) {

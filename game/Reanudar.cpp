@@ -20,7 +20,7 @@ void Tiluk::TerminarGuardada() {
     Empujador();
     Avisar(estado::kPartidaGuardada);
     BorrarAyudasComodín();
-    picTiluk.ToolTipText.clear();
+    picTiluk.ToolTipText = QString();
     DesarmarComodín();
 }
 

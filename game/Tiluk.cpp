@@ -121,7 +121,7 @@ void Tiluk::Design() {
     picTiluk.BackColor = c::Blanco;
     picTiluk.SetPicture(LoadPicture(QStringLiteral("Tiluk1.bmp")));
     picTiluk.Visible = true;
-    picTiluk.ToolTipText.clear();
+    picTiluk.ToolTipText = QString();
 
     Rótulo(lblComentario, 2610, 0, 3045, 1995, {}, kSans12, c::Negro, c::Blanco);
     lblComentario.Visible = false;  // a blank white box over the sky until a word's comment

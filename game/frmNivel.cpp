@@ -70,7 +70,7 @@ void frmNivel::Form_Load() {
 void frmNivel::Encoger(plataforma::Label& ficha) {
     ficha.Top = 3930;
     ficha.Height = 465;
-    ficha.Font.Size = 22;
+    ficha.Font.Set(&plataforma::Font::Size, 22.0);
 }
 
 void frmNivel::Aplicar(std::span<const TextosNivel> niveles) {

@@ -22,7 +22,7 @@ void frmNombre::Design() {
     txtNombre.Font = {QStringLiteral("MS Sans Serif"), 13.5, true};
     txtNombre.ForeColor = plataforma::colores::Blanco;
     txtNombre.BackColor = kAzulOscuro;
-    txtNombre.Text.clear();
+    txtNombre.Text = QString();
     txtNombre.MaxLength = 14;
     BotónAceptar(cmdAceptar, shpAceptar, 1680, 1020);
 }
@@ -37,7 +37,7 @@ bool NombrePlural(const QString& nombre) {
 
 void frmNombre::Form_QueryUnload(std::int16_t& /*cancel*/, UnloadMode /*mode*/) {
     auto& t = p_.Tiluk;
-    if (txtNombre.Text.isEmpty())
+    if (txtNombre.Text->isEmpty())
         txtNombre.Text = t.anónimo.isEmpty() ? QStringLiteral("Anónimo") : t.Nombre;
     t.PonerNombre(txtNombre.Text);
 }

@@ -26,7 +26,7 @@ void Casilla(TextBox& t, int left, int top, int width, double puntos) {
     t.BackColor = plataforma::colores::Marino;
     t.Alignment = plataforma::Alignment::Center;
     t.Locked = true;
-    t.Text.clear();
+    t.Text = QString();
     t.Visible = true;
 }
 
@@ -48,7 +48,7 @@ void frmDiploma::Design() {
     BotónAceptar(cmdAceptar, shpAceptar, 3690, 7440);
     BotónVerde(cmdImprimir, shpImprimir, QStringLiteral("IMPRIMIR"), 6510, 7440, 1425);
     Casilla(Text6, 2010, 3330, 7605, 13.5);
-    Text6.Font.Name = QStringLiteral("MS Sans Serif");
+    Text6.Font.Set(&plataforma::Font::Name, QStringLiteral("MS Sans Serif"));
     Text6.BackColor = 0x0000FF;
     Text6.Text = QStringLiteral("Pulsa las teclas del cursor para correr las cortinas.");
     for (PictureBox* cortina : {&Picture2, &Picture3}) {

@@ -65,7 +65,7 @@ void frmFecha::Design() {
     txtFecha.Alignment = plataforma::Alignment::Center;
     txtFecha.Locked = true;
     txtFecha.MaxLength = 10;
-    txtFecha.Text.clear();
+    txtFecha.Text = QString();
     juego::BotónAceptar(cmdAceptar, shpAceptar, 3600, 5850);
     for (int i = 1; i <= 18; ++i) {
         picEstrella[i].Move(kEstrellas[i - 1][0], kEstrellas[i - 1][1], 720, 690);

@@ -27,7 +27,7 @@ void Caja(plataforma::TextBox& t, int left, int top, int height) {
     t.Font = kCaja;
     t.ForeColor = plataforma::colores::Blanco;
     t.BackColor = kAzulOscuro;
-    t.Text.clear();
+    t.Text = QString();
     t.MaxLength = 10;
     t.Locked = false;
     t.Enabled = true;
@@ -89,13 +89,13 @@ void frmGuardar::Aviso(const char16_t* texto) {
 void frmGuardar::cmdGuardar_Click() {
     auto& t = p_.Tiluk;
     t.Contraseña = txtContraseña.Text;
-    if (txtContraseña.Text.isEmpty()) {
+    if (txtContraseña.Text->isEmpty()) {
         Aviso(juego::aviso::kEscribirContraseña);
         BorrarSecreto(txtContrarep.Text);
         SetFocus(txtContraseña);
         return;
     }
-    if (txtContrarep.Text.isEmpty()) {
+    if (txtContrarep.Text->isEmpty()) {
         Aviso(juego::aviso::kRepetirContraseña);
         SetFocus(txtContrarep);
         return;

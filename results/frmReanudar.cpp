@@ -186,12 +186,12 @@ void frmReanudar::cmdReanudar_Click() {
         Aviso(juego::aviso::kPartidaDañada, juego::aviso::kTítuloReanudar);
         return;
     }
-    if (txtContraseña.Text.isEmpty()) {
+    if (txtContraseña.Text->isEmpty()) {
         Aviso(juego::aviso::kEscribeContraseña, juego::aviso::kTítuloContraseña);
         SetFocus(txtContraseña);
         return;
     }
-    if (registros::VistaSinBlancos(txtContraseña.Text) != t.Contraseña) {
+    if (registros::VistaSinBlancos(txtContraseña.Text()) != t.Contraseña) {
         Aviso(juego::aviso::kContraseñaIncorrecta, juego::aviso::kTítuloContraseña);
         BorrarSecreto(txtContraseña.Text);
         SetFocus(txtContraseña);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/model/Color.h"
+#include "platform/model/Tracked.h"
 
 namespace plataforma {
 
@@ -40,18 +41,18 @@ class Control {
     const QString Name;
     const int Index;  // 1-based within a control array, 0 for a lone control
 
-    bool Visible = true;
-    bool Enabled = true;
-    bool TabStop = true;  // false: the control never takes the keyboard's focus
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-    QString ToolTipText;
-    Pointer MousePointer = Pointer::Default;
-    plataforma::Font Font;
-    Color ForeColor = colores::Negro;
-    Color BackColor = colores::GrisBoton;
+    Tracked<bool> Visible{true};
+    Tracked<bool> Enabled{true};
+    Tracked<bool> TabStop{true};  // false: the control never takes the keyboard's focus
+    Tracked<int> Left{0};
+    Tracked<int> Top{0};
+    Tracked<int> Width{0};
+    Tracked<int> Height{0};
+    Tracked<QString> ToolTipText;
+    Tracked<Pointer> MousePointer{Pointer::Default};
+    Tracked<plataforma::Font> Font;
+    Tracked<Color> ForeColor{colores::Negro};
+    Tracked<Color> BackColor{colores::GrisBoton};
 
     std::function<void()> Click;
 };

@@ -18,33 +18,35 @@ void PictureBox::SetPicture(const plataforma::Picture& picture) {
 
 bool TextBox::Accepts(QChar c) const {
     if (Locked || !EsAnsi(c)) return false;
-    return MaxLength == 0 || Text.size() < MaxLength;
+    return MaxLength == 0 || Text->size() < MaxLength;
 }
 
 void TextBox::Append(QChar c) {
-    if (!PasswordChar.isNull() && (!Text.isDetached() || Text.size() >= Text.capacity())) {
-        QString mayor;
-        mayor.reserve(std::max<qsizetype>({MaxLength, 2 * (Text.size() + 1), 16}));
-        mayor.append(Text);
-        BorrarSecreto(Text);
-        Text = std::move(mayor);
-    }
-    Text.append(c);
+    Text.Edit([&](QString& text) {
+        if (!PasswordChar->isNull() && (!text.isDetached() || text.size() >= text.capacity())) {
+            QString mayor;
+            mayor.reserve(std::max<qsizetype>({MaxLength, 2 * (text.size() + 1), 16}));
+            mayor.append(text);
+            BorrarSecreto(text);
+            text = std::move(mayor);
+        }
+        text.append(c);
+    });
 }
 
 void ListBox::RemoveItem(int index) {
-    if (index < 0 || index >= Items.size()) return;
-    Items.removeAt(index);
-    if (ListIndex >= Items.size()) ListIndex = static_cast<int>(Items.size()) - 1;
+    if (index < 0 || index >= Items->size()) return;
+    Items.Edit([index](QStringList& items) { items.removeAt(index); });
+    if (ListIndex >= Items->size()) ListIndex = static_cast<int>(Items->size()) - 1;
 }
 
 void ListBox::Clear() {
-    Items.clear();
+    Items = QStringList();
     ListIndex = -1;
 }
 
 void ListBox::Select(int index) {
-    if (index < 0 || index >= Items.size()) return;
+    if (index < 0 || index >= Items->size()) return;
     ListIndex = index;
     if (Click) Click();
 }

@@ -15,10 +15,10 @@ class Label : public Control {
     using Control::Control;
     Kind kind() const override { return Kind::Label; }
 
-    QString Caption;
-    plataforma::Alignment Alignment = Alignment::Left;
-    bool Transparent = false;  // BackStyle 0
-    bool Bordered = false;     // BorderStyle 1
+    Tracked<QString> Caption;
+    Tracked<plataforma::Alignment> Alignment{Alignment::Left};
+    Tracked<bool> Transparent{false};  // BackStyle 0
+    Tracked<bool> Bordered{false};     // BorderStyle 1
 };
 
 class Shape : public Control {
@@ -27,11 +27,11 @@ class Shape : public Control {
     using Control::Control;
     Kind kind() const override { return Kind::Shape; }
 
-    Form Outline = Form::Rectangle;
-    Color BorderColor = colores::Negro;
-    int BorderWidth = 1;
-    bool Filled = false;  // FillStyle solid, else transparent
-    Color FillColor = colores::Negro;
+    Tracked<Form> Outline{Form::Rectangle};
+    Tracked<Color> BorderColor{colores::Negro};
+    Tracked<int> BorderWidth{1};
+    Tracked<bool> Filled{false};  // FillStyle solid, else transparent
+    Tracked<Color> FillColor{colores::Negro};
 };
 
 class Line : public Control {
@@ -39,9 +39,12 @@ class Line : public Control {
     using Control::Control;
     Kind kind() const override { return Kind::Line; }
 
-    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-    Color BorderColor = colores::Negro;
-    int BorderWidth = 1;
+    Tracked<int> X1{0};
+    Tracked<int> Y1{0};
+    Tracked<int> X2{0};
+    Tracked<int> Y2{0};
+    Tracked<Color> BorderColor{colores::Negro};
+    Tracked<int> BorderWidth{1};
 };
 
 class PictureBox : public Control {
@@ -52,9 +55,9 @@ class PictureBox : public Control {
     // Sets the picture; with AutoSize the box takes the picture's size (15 twips a pixel).
     void SetPicture(const plataforma::Picture& picture);
 
-    plataforma::Picture Picture;
-    bool AutoSize = false;
-    bool Bordered = false;
+    Tracked<plataforma::Picture> Picture;
+    Tracked<bool> AutoSize{false};
+    Tracked<bool> Bordered{false};
 };
 
 class Image : public Control {
@@ -62,8 +65,8 @@ class Image : public Control {
     using Control::Control;
     Kind kind() const override { return Kind::Image; }
 
-    plataforma::Picture Picture;
-    bool Stretch = false;
+    Tracked<plataforma::Picture> Picture;
+    Tracked<bool> Stretch{false};
 };
 
 class TextBox : public Control {
@@ -79,11 +82,11 @@ class TextBox : public Control {
     // one is wiped.
     void Append(QChar c);
 
-    QString Text;
-    int MaxLength = 0;  // 0: no limit
-    QChar PasswordChar;
-    bool Locked = false;  // read-only
-    plataforma::Alignment Alignment = Alignment::Left;
+    Tracked<QString> Text;
+    Tracked<int> MaxLength{0};  // 0: no limit
+    Tracked<QChar> PasswordChar;
+    Tracked<bool> Locked{false};  // read-only
+    Tracked<plataforma::Alignment> Alignment{Alignment::Left};
     std::function<void(std::int16_t& keyAscii)> KeyPress;
 };
 
@@ -92,15 +95,17 @@ class ListBox : public Control {
     using Control::Control;
     Kind kind() const override { return Kind::ListBox; }
 
-    void AddItem(const QString& item) { Items.append(item); }
+    void AddItem(const QString& item) {
+        Items.Edit([&item](QStringList& items) { items.append(item); });
+    }
     void RemoveItem(int index);
     void Clear();
-    int ListCount() const { return static_cast<int>(Items.size()); }
+    int ListCount() const { return static_cast<int>(Items->size()); }
     // Selecting an entry, as a click on it does, runs Click.
     void Select(int index);
 
-    QStringList Items;
-    int ListIndex = -1;
+    Tracked<QStringList> Items;
+    Tracked<int> ListIndex{-1};
 };
 
 class CommandButton : public Control {
@@ -108,9 +113,9 @@ class CommandButton : public Control {
     using Control::Control;
     Kind kind() const override { return Kind::CommandButton; }
 
-    QString Caption;
-    bool Default = false;
-    bool Cancel = false;
+    Tracked<QString> Caption;
+    Tracked<bool> Default{false};
+    Tracked<bool> Cancel{false};
 };
 
 }  // namespace plataforma

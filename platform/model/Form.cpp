@@ -16,11 +16,14 @@ Form::~Form() = default;
 void Form::Register(Control& c) {
     Controls.push_back(&c);
     tabOrder_.push_back(&c);
+    NoteModelChange();
 }
 
 void Form::BringToFront(Control& c) {
     auto it = std::find(Controls.begin(), Controls.end(), &c);
-    if (it != Controls.end()) std::rotate(it, it + 1, Controls.end());
+    if (it == Controls.end()) return;
+    std::rotate(it, it + 1, Controls.end());
+    NoteModelChange();
 }
 
 void Form::Load() {
@@ -123,7 +126,7 @@ void Form::KeyPress(std::int16_t keyAscii, Control* focusControl) {
     if (keyAscii == 0 || focus == nullptr) return;
     if (focus->KeyPress) focus->KeyPress(keyAscii);
     if (keyAscii == 8) {
-        if (!focus->Locked) focus->Text.chop(1);
+        if (!focus->Locked) focus->Text.Edit([](QString& text) { text.chop(1); });
     } else if (keyAscii > 0) {
         const QChar c = CaracterAnsi(keyAscii & 0xFF);
         // A character the box cannot hold is refused aloud, never dropped in silence.

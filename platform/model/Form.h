@@ -6,6 +6,7 @@
 
 #include "platform/model/Color.h"
 #include "platform/model/Picture.h"
+#include "platform/model/Tracked.h"
 
 namespace plataforma {
 
@@ -69,22 +70,22 @@ class Form {
 
     Services& servicios;
     const QString Name;
-    QString Caption;
-    int Left = -1;  // place on the screen in twips; -1 centres the window
-    int Top = -1;
-    int ClientWidth = 0;   // twips
-    int ClientHeight = 0;  // twips
+    Tracked<QString> Caption;
+    Tracked<int> Left{-1};  // place on the screen in twips; -1 centres the window
+    Tracked<int> Top{-1};
+    Tracked<int> ClientWidth{0};   // twips
+    Tracked<int> ClientHeight{0};  // twips
     bool KeyPreview = false;
     bool Visible = false;
     bool MinButton = false;
-    Color BackColor = 0xD4D0C8;
-    plataforma::Picture Picture;  // background, drawn at the top left
+    Tracked<Color> BackColor{0xD4D0C8};
+    Tracked<plataforma::Picture> Picture;  // background, drawn at the top left
     bool EndsProgramOnClose = false;
 
     // The control that has the focus: the first that can take it when the window opens,
     // then where the program, a click or Tab put it.
     Control* ActiveControl = nullptr;
-    int FocusRequests = 0;  // how many times the program moved the focus
+    Tracked<int> FocusRequests{0};  // how many times the program moved the focus
 
     std::vector<Control*> Controls;  // in z-order, back to front
     std::vector<MenuItem*> Menus;    // the menu bar

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/model/Tracked.h"
+
 namespace plataforma {
 
 class Form;
@@ -21,11 +23,11 @@ class MenuItem {
     void Activate();
 
     const QString Name;
-    QString Caption;
+    Tracked<QString> Caption;
     const QString Shortcut;  // as "Ctrl+N" or "F5"
-    bool Enabled = true;
-    bool Checked = false;
-    bool Visible = true;
+    Tracked<bool> Enabled{true};
+    Tracked<bool> Checked{false};
+    Tracked<bool> Visible{true};
     std::vector<MenuItem*> Items;
     std::function<void()> Click;
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstddef>
 
+#include "platform/model/Tracked.h"
+
 namespace plataforma {
 
 // Wipes a secret (a password, or bytes that hold one) with a zeroing the compiler cannot drop,
@@ -12,6 +14,10 @@ namespace plataforma {
 void BorrarSecreto(void* datos, std::size_t largo);
 void BorrarSecreto(QByteArray& bytes);
 void BorrarSecreto(QString& texto);
+// The text of a box, which then shows empty.
+inline void BorrarSecreto(Tracked<QString>& texto) {
+    texto.Edit([](QString& t) { BorrarSecreto(t); });
+}
 
 // Wipes the stack below the caller: what the functions it called left there (small copies
 // made by library code, spilled registers) holds no secret once they have returned. Called

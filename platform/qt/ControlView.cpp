@@ -40,12 +40,12 @@ void ControlView::syncCommon(QWidget& w, const QRect& geometry) {
     const bool first = applied_.first;
     applied_.first = false;
     applyChanged(first, geometry, applied_.geometry, [&] { w.setGeometry(geometry); });
-    applyChanged(first, c.Enabled, applied_.enabled, [&] { applyEnabled(w); });
-    applyChanged(first, c.ToolTipText, applied_.toolTip, [&] { w.setToolTip(c.ToolTipText); });
-    applyChanged(first, c.MousePointer, applied_.pointer, [&] { applyPointer(w); });
-    applyChanged(first, c.Font, applied_.font, [&] { w.setFont(ToQFont(c.Font)); });
+    applyChanged(first, c.Enabled(), applied_.enabled, [&] { applyEnabled(w); });
+    applyChanged(first, c.ToolTipText(), applied_.toolTip, [&] { w.setToolTip(c.ToolTipText); });
+    applyChanged(first, c.MousePointer(), applied_.pointer, [&] { applyPointer(w); });
+    applyChanged(first, c.Font(), applied_.font, [&] { w.setFont(ToQFont(c.Font)); });
     // Last, so that a control never shows for a moment with its old looks.
-    applyChanged(first, c.Visible, applied_.visible, [&] { w.setVisible(c.Visible); });
+    applyChanged(first, c.Visible(), applied_.visible, [&] { w.setVisible(c.Visible); });
 }
 
 void ControlView::applyEnabled(QWidget& w) const {

@@ -18,9 +18,9 @@ FormSurface::FormSurface(Form& form, Delivery& delivery, QWidget* parent)
 void FormSurface::sync() {
     const bool first = applied_.first;
     applied_.first = false;
-    if (first || form_.Picture.Source != applied_.source) {
-        picture_ = ToQPixmap(form_.Picture.Source);
-        applied_.source = form_.Picture.Source;
+    if (first || form_.Picture->Source != applied_.source) {
+        picture_ = ToQPixmap(form_.Picture->Source);
+        applied_.source = form_.Picture->Source;
         update();
     }
     if (first || form_.BackColor != applied_.back) {

@@ -115,6 +115,9 @@ QWidget* FormView::widgetFor(const Control& control) const {
 }
 
 void FormView::sync() {
+    // Nothing that the window shows has changed since its last look.
+    if (!first_ && ModelChanges() == seen_) return;
+    seen_ = ModelChanges();
     if (first_ || form_.Caption != caption_) {
         setWindowTitle(form_.Caption);
         caption_ = form_.Caption;

@@ -59,6 +59,7 @@ class FormView : public QDialog {
     std::vector<Control*> order_;  // the z-order last shown
     QString caption_;
     bool first_ = true;
+    std::uint64_t seen_ = 0;  // the count of model changes at the last look
     bool placed_ = false;
     int left_ = -1;
     int top_ = -1;

@@ -15,7 +15,7 @@ LineView::LineView(Line& line, Delivery& delivery, QWidget* parent)
 }
 
 QRect LineView::bounds() const {
-    const int pen = std::max(1, line_.BorderWidth);
+    const int pen = std::max(1, line_.BorderWidth());
     const int x1 = Pixels(std::min(line_.X1, line_.X2));
     const int y1 = Pixels(std::min(line_.Y1, line_.Y2));
     const int x2 = Pixels(std::max(line_.X1, line_.X2));
@@ -37,7 +37,7 @@ void LineView::sync() {
 }
 
 void LineView::paintEvent(QPaintEvent* /*e*/) {
-    const int pen = std::max(1, line_.BorderWidth);
+    const int pen = std::max(1, line_.BorderWidth());
     const QPoint origin = bounds().topLeft();
     // The pen's square runs right and down from each end point, as one-pixel lines do.
     const QPointF shift(pen / 2.0, pen / 2.0);

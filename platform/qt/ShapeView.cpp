@@ -30,7 +30,7 @@ void ShapeView::sync() {
 void ShapeView::paintEvent(QPaintEvent* /*e*/) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, shape_.Outline != Shape::Form::Rectangle);
-    const int pen = std::max(0, shape_.BorderWidth);
+    const int pen = std::max(0, shape_.BorderWidth());
     // The border lies wholly inside the box.
     const QRectF box = QRectF(rect()).adjusted(pen / 2.0, pen / 2.0, -pen / 2.0, -pen / 2.0);
     p.setPen(pen > 0 ? QPen(ToQColor(shape_.BorderColor), pen, Qt::SolidLine, Qt::SquareCap,

@@ -25,8 +25,8 @@ TextBoxView::TextBoxView(TextBox& box, Delivery& delivery, QWidget* parent)
 }
 
 QString TextBoxView::shown() const {
-    if (box_.PasswordChar.isNull()) return box_.Text;
-    return QString(box_.Text.size(), box_.PasswordChar);
+    if (box_.PasswordChar->isNull()) return box_.Text;
+    return QString(box_.Text->size(), box_.PasswordChar);
 }
 
 void TextBoxView::showModelText() {
@@ -40,8 +40,9 @@ void TextBoxView::sync() {
     const bool first = applied_.first;
     applied_.first = false;
     // The model keeps the limit; the line must only never cut the model's text short.
-    const int limit =
-        box_.MaxLength > 0 ? std::max(box_.MaxLength, static_cast<int>(box_.Text.size())) : 32767;
+    const int limit = box_.MaxLength > 0
+                          ? std::max(box_.MaxLength(), static_cast<int>(box_.Text->size()))
+                          : 32767;
     if (limit != maxLength()) setMaxLength(limit);
     if (first || shown() != applied_.shown || text() != applied_.shown) showModelText();
     if (first || box_.Locked != applied_.locked) {

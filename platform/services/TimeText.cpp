@@ -1,5 +1,7 @@
 #include "platform/services/TimeText.h"
 
+#include <algorithm>
+
 namespace plataforma {
 
 QString FechaTexto(const QDate& date) {
@@ -7,11 +9,18 @@ QString FechaTexto(const QDate& date) {
 }
 
 QString HoraTexto(qint64 ms) {
-    const qint64 s = ms / 1000;
-    return QStringLiteral("%1:%2:%3")
-        .arg((s / 3600) % 24, 2, 10, QChar('0'))
-        .arg((s / 60) % 60, 2, 10, QChar('0'))
-        .arg(s % 60, 2, 10, QChar('0'));
+    // Written digit by digit: the word clock asks for it ten times a second.
+    const qint64 s = std::max<qint64>(ms, 0) / 1000;
+    const int campos[] = {static_cast<int>((s / 3600) % 24), static_cast<int>((s / 60) % 60),
+                          static_cast<int>(s % 60)};
+    QString texto(8, u':');
+    QChar* c = texto.data();
+    for (int campo : campos) {
+        c[0] = QChar(u'0' + campo / 10);
+        c[1] = QChar(u'0' + campo % 10);
+        c += 3;
+    }
+    return texto;
 }
 
 int DiaSemana(const QDate& date) {

@@ -206,15 +206,15 @@ TEST_F(AnimacionesTest, TheFallenTilukSpeaksWhenHeLands) {
         EXPECT_FALSE(t().lblComentCaída.Visible);
         s.reloj.avanzar(1);
         EXPECT_TRUE(t().lblComentCaída.Visible);  // shown empty until he lands
-        EXPECT_TRUE(t().lblComentCaída.Caption.isEmpty());
+        EXPECT_TRUE(t().lblComentCaída.Caption->isEmpty());
         s.reloj.avanzar(949);
         EXPECT_EQ(t().Picture1.ToolTipText, antes);
-        EXPECT_TRUE(t().lblComentCaída.Caption.isEmpty());
+        EXPECT_TRUE(t().lblComentCaída.Caption->isEmpty());
         s.reloj.avanzar(1);
         // The remark has been drawn afresh; at the fourth fall only the label keeps it.
         EXPECT_NE(t().Picture1.ToolTipText, antes);
         if (caída == 4) {
-            EXPECT_TRUE(t().Picture1.ToolTipText.isEmpty());
+            EXPECT_TRUE(t().Picture1.ToolTipText->isEmpty());
         } else {
             EXPECT_EQ(t().lblComentCaída.Caption, t().Picture1.ToolTipText);
         }
@@ -250,7 +250,7 @@ TEST_F(AnimacionesTest, WithoutTheBitmapsTheChainsRunOnWithEmptyPictures) {
     t().Caídas = 3;
     fallar(6);
     s.reloj.avanzar(300);
-    EXPECT_TRUE(t().picTiluk.Picture.empty());
+    EXPECT_TRUE(t().picTiluk.Picture->empty());
     EXPECT_EQ(t().picTiluk.Top, -90);
     s.reloj.avanzar(2200);
     fallar(1);

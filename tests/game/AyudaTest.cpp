@@ -166,19 +166,19 @@ TEST_F(AyudaTest, TheRulesPageKeepsItsBlanksAndDrawsEachHeadingOverItsText) {
         const auto& encabezado = normas().Etiqueta(par.encabezado);
         const auto& texto = normas().Etiqueta(par.texto);
         const QString blancos(par.blancos, QLatin1Char(' '));
-        EXPECT_TRUE(texto.Caption.startsWith(blancos + QString::fromLatin1(par.comienzo)));
-        EXPECT_TRUE(encabezado.Font.Bold);
-        EXPECT_FALSE(texto.Font.Bold);
+        EXPECT_TRUE(texto.Caption->startsWith(blancos + QString::fromLatin1(par.comienzo)));
+        EXPECT_TRUE(encabezado.Font->Bold);
+        EXPECT_FALSE(texto.Font->Bold);
         EXPECT_EQ(encabezado.Left, texto.Left);
         EXPECT_LE(std::abs(encabezado.Top - texto.Top), 30);
         EXPECT_GT(lugar(encabezado), lugar(texto)) << "the heading must lie in front";
     }
-    EXPECT_TRUE(normas().Label12.Caption.contains(QStringLiteral("niveles de  10 palabras")));
-    EXPECT_TRUE(normas().Label16.Caption.contains(QStringLiteral("3 minutos o    4 minutos.")));
+    EXPECT_TRUE(normas().Label12.Caption->contains(QStringLiteral("niveles de  10 palabras")));
+    EXPECT_TRUE(normas().Label16.Caption->contains(QStringLiteral("3 minutos o    4 minutos.")));
     // Every label carries a text; the headings read white on dark blue.
     for (int n = 1; n <= 26; ++n) {
         SCOPED_TRACE(n);
-        EXPECT_FALSE(normas().Etiqueta(n).Caption.trimmed().isEmpty());
+        EXPECT_FALSE(normas().Etiqueta(n).Caption->trimmed().isEmpty());
         EXPECT_EQ(normas().Etiqueta(n).Name, QStringLiteral("Label%1").arg(n));
     }
     for (int n : {3, 4, 15, 17, 19, 21, 24, 26}) {
@@ -199,7 +199,7 @@ TEST_F(AyudaTest, TheAboutScreenShowsItsPicturesTilesAndAdvert) {
         SCOPED_TRACE(i);
         const auto& pic = acerca().picAcerca[i];
         EXPECT_TRUE(pic.Visible);
-        EXPECT_FALSE(pic.Picture.empty());
+        EXPECT_FALSE(pic.Picture->empty());
         EXPECT_EQ(pic.Left, i <= 4 ? 180 : 3780);
         EXPECT_EQ(pic.Top, alturas[(i - 1) % 4]);
         EXPECT_EQ(pic.Width, 615);
@@ -217,13 +217,13 @@ TEST_F(AyudaTest, TheAboutScreenShowsItsPicturesTilesAndAdvert) {
         EXPECT_EQ(marcos[i]->Left, 540 + 720 * i);
         EXPECT_GE(fichas[i]->Left, marcos[i]->Left);
         EXPECT_LE(fichas[i]->Left + fichas[i]->Width, marcos[i]->Left + marcos[i]->Width);
-        EXPECT_EQ(fichas[i]->Font.Name, QStringLiteral("Courier New"));
+        EXPECT_EQ(fichas[i]->Font->Name, QStringLiteral("Courier New"));
     }
-    EXPECT_FALSE(acerca().picPubli1.Picture.empty());
-    EXPECT_TRUE(acerca().Label14.Caption.contains(QStringLiteral("diccionario")));
+    EXPECT_FALSE(acerca().picPubli1.Picture->empty());
+    EXPECT_TRUE(acerca().Label14.Caption->contains(QStringLiteral("diccionario")));
     for (const plataforma::Label* l : {&acerca().Label1, &acerca().Label2, &acerca().Label3,
                                        &acerca().Label4, &acerca().Label5, &acerca().Label6}) {
-        EXPECT_FALSE(l->Caption.isEmpty()) << l->Name.toStdString();
+        EXPECT_FALSE(l->Caption->isEmpty()) << l->Name.toStdString();
     }
 }
 

@@ -49,7 +49,7 @@ TEST_F(CicloTest, TheBoxesAreCentredOverThePlayArea) {
                 EXPECT_EQ(t().lblLetra[i].Left, primera + 780 * (i - 1));
                 EXPECT_EQ(t().shpRecuadro[i].Left, primera + 780 * (i - 1));
             } else {
-                EXPECT_TRUE(t().lblLetra[i].Caption.isEmpty());
+                EXPECT_TRUE(t().lblLetra[i].Caption->isEmpty());
             }
         }
         EXPECT_EQ(casillas(),
@@ -103,7 +103,7 @@ TEST_F(CicloTest, ANewWordStartsFromACleanBoard) {
     for (int i = 1; i <= 7; ++i) EXPECT_FALSE(t().lblError[i].Visible);
     for (int i = 1; i <= 27; ++i) {
         EXPECT_FALSE(t().lblTecla[i].Bordered);
-        EXPECT_EQ(t().lblTecla[i].Font.Size, 24);
+        EXPECT_EQ(t().lblTecla[i].Font->Size, 24);
     }
     EXPECT_FALSE(t().lblComentAngus.Visible);
     EXPECT_EQ(t().shpEmpujador1.Left, 540);

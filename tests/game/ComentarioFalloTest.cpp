@@ -217,8 +217,8 @@ TEST_F(ComentarioFalloTest, TheCommentLabelsAreWhiteWithTheirBoldTextSizes) {
     } casos[] = {{t().lblComentario, 12}, {t().lblComentAngus, 9.75}, {t().lblComentCaída, 9.75}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.etiqueta.Name.toStdString());
-        EXPECT_EQ(c.etiqueta.Font.Size, c.tamaño);
-        EXPECT_TRUE(c.etiqueta.Font.Bold);
+        EXPECT_EQ(c.etiqueta.Font->Size, c.tamaño);
+        EXPECT_TRUE(c.etiqueta.Font->Bold);
         EXPECT_FALSE(c.etiqueta.Transparent);
         EXPECT_EQ(c.etiqueta.BackColor, plataforma::colores::Blanco);
         EXPECT_FALSE(c.etiqueta.Visible) << "no empty white box before he speaks";

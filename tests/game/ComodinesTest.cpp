@@ -66,7 +66,7 @@ TEST_F(ComodinesTest, ATriedLetterOrABoxPastTheWordSpendsNothing) {
     teclear(QStringLiteral("I"));
     t().lblComodín_Click(1);
     for (int caja : {2, 5, 10}) {
-        t().Label5.Caption.clear();
+        t().Label5.Caption = QString();
         t().lblLetra_Click(caja);
         EXPECT_EQ(t().Label5.Caption, QStringLiteral("Repetida.")) << caja;
         EXPECT_TRUE(t().fComodín);

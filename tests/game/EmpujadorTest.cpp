@@ -120,7 +120,7 @@ TEST_F(EmpujadorTest, TheSeventhFailureMakesTilukFallAndEndsTheGame) {
              &t().lblComodín[1], &t().lblComentAngus}) {
         EXPECT_FALSE(c->Visible) << c->Name.toStdString();
     }
-    EXPECT_TRUE(t().lblComodín[1].ToolTipText.isEmpty());
+    EXPECT_TRUE(t().lblComodín[1].ToolTipText->isEmpty());
     EXPECT_TRUE(t().mnuNuevo.Enabled);
     EXPECT_TRUE(t().mnuInglés.Enabled);
     EXPECT_TRUE(t().mnuDosMinutos.Enabled);
@@ -134,7 +134,7 @@ TEST_F(EmpujadorTest, APluralPlayerFallsInThePlural) {
     nuevo(QStringLiteral("Ana e Inés"));
     fallar(7);
     EXPECT_TRUE(
-        t().Label5.Caption.startsWith(QStringLiteral("Habéis fallado. La palabra clave es ")));
+        t().Label5.Caption->startsWith(QStringLiteral("Habéis fallado. La palabra clave es ")));
 }
 
 TEST_F(EmpujadorTest, TheEndOfAGameOffersResumingWhenGamesAreSaved) {
@@ -170,7 +170,7 @@ TEST_F(EmpujadorTest, TheLastWordIsScoredByTheWonGameItself) {
         EXPECT_EQ(t().lblPuntos.Caption, QString::number(t().puntos));
         EXPECT_EQ(t().Label5.Caption, QString::fromUtf8(c.línea));
         EXPECT_EQ(t().Caídas, 0);
-        EXPECT_TRUE(t().lblComodín[1].ToolTipText.isEmpty());
+        EXPECT_TRUE(t().lblComodín[1].ToolTipText->isEmpty());
         EXPECT_EQ(s.modal.abiertos.count(QStringLiteral("frmPuntos")),
                   aperturas);  // no bonus screen for it
     }
@@ -182,7 +182,7 @@ TEST_F(EmpujadorTest, ATimeOutAtSixFailuresGivesNoWildcardHint) {
     fallar(6);
     s.reloj.avanzar(60 * 1000);
     EXPECT_TRUE(t().fTiempoAgotado);
-    EXPECT_TRUE(t().Label5.Caption.startsWith(QStringLiteral("¡TIEMPO! La palabra clave es ")));
+    EXPECT_TRUE(t().Label5.Caption->startsWith(QStringLiteral("¡TIEMPO! La palabra clave es ")));
     EXPECT_EQ(t().Caídas, 0);
 }
 

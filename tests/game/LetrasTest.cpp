@@ -96,7 +96,7 @@ TEST_F(LetrasTest, ARepeatedLetterCostsNothingAndLeavesSavingOpen) {
     EXPECT_EQ(t().Fallo, 0);
     EXPECT_TRUE(t().mnuGuardar.Enabled);
     EXPECT_TRUE(t().lblTecla[25].Bordered);
-    EXPECT_EQ(t().lblTecla[25].Font.Size, 18);
+    EXPECT_EQ(t().lblTecla[25].Font->Size, 18);
 }
 
 TEST_F(LetrasTest, TheFirstLetterHidesTheHintsAndClosesSaving) {
@@ -154,7 +154,7 @@ TEST_F(LetrasTest, EveryKeyOfTheScreenKeyboardPlaysAndMarksItsLetter) {
         EXPECT_EQ(t().LetrasUsadas[1], teclado.mid(tecla - 1, 1));
         for (int i = 1; i <= 27; ++i) {
             EXPECT_EQ(t().lblTecla[i].Bordered, i == tecla) << i;
-            EXPECT_EQ(t().lblTecla[i].Font.Size, i == tecla ? 18 : 24) << i;
+            EXPECT_EQ(t().lblTecla[i].Font->Size, i == tecla ? 18 : 24) << i;
         }
     }
 }
@@ -164,8 +164,8 @@ TEST_F(LetrasTest, TypedLettersMarkTheirKeysUpToBothEnds) {
     teclear(QStringLiteral("bu"));
     EXPECT_TRUE(t().lblTecla[1].Bordered);
     EXPECT_TRUE(t().lblTecla[27].Bordered);
-    EXPECT_EQ(t().lblTecla[1].Font.Size, 18);
-    EXPECT_EQ(t().lblTecla[27].Font.Size, 18);
+    EXPECT_EQ(t().lblTecla[1].Font->Size, 18);
+    EXPECT_EQ(t().lblTecla[27].Font->Size, 18);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ class NivelTest : public Partida {
         QString r;
         for (int i : {1, 5}) {
             const auto& ficha = f().Label3[i];
-            const bool grande = ficha.Top == 3810 && ficha.Height == 525 && ficha.Font.Size == 30;
-            const bool pequeña = ficha.Top == 3930 && ficha.Height == 465 && ficha.Font.Size == 22;
+            const bool grande = ficha.Top == 3810 && ficha.Height == 525 && ficha.Font->Size == 30;
+            const bool pequeña = ficha.Top == 3930 && ficha.Height == 465 && ficha.Font->Size == 22;
             r += grande ? 'G' : pequeña ? 'p' : '?';
         }
         return r;
@@ -54,7 +54,7 @@ TEST_F(NivelTest, EachModeAndLevelHasItsOwnTexts) {
     abrir(1, 6);
     EXPECT_EQ(f().Caption, QStringLiteral("Nivel 6"));
     EXPECT_TRUE(
-        f().Label2.Caption.endsWith(QStringLiteral("If you really try, you will succeed.")));
+        f().Label2.Caption->endsWith(QStringLiteral("If you really try, you will succeed.")));
     abrir(4, 3);
     EXPECT_EQ(f().Label4.Caption,
               QStringLiteral("A fine game, champion! There's a PRIZE for you."));
@@ -69,8 +69,8 @@ TEST_F(NivelTest, EachModeAndLevelHasItsOwnTexts) {
     EXPECT_EQ(párrafos.size(), 21);
     abrir(3, 4);  // a level the mode does not have: only the title
     EXPECT_EQ(f().Label1.Caption, QStringLiteral("Nivel 4"));
-    EXPECT_TRUE(f().Label2.Caption.isEmpty());
-    EXPECT_TRUE(f().Label4.Caption.isEmpty());
+    EXPECT_TRUE(f().Label2.Caption->isEmpty());
+    EXPECT_TRUE(f().Label4.Caption->isEmpty());
 }
 
 TEST_F(NivelTest, EachModeHasTheTextsOfAsManyLevelsAsItsRowSays) {

@@ -40,7 +40,7 @@ TEST_F(NombreTest, TheNameIsSettledHoweverTheDialogCloses) {
         t().Nombre = QString::fromUtf8(c.anterior);
         s.modal.guiones[QStringLiteral("frmNombre")] = [&](plataforma::Form& f) {
             auto& d = static_cast<juego::frmNombre&>(f);
-            EXPECT_TRUE(d.txtNombre.Text.isEmpty());
+            EXPECT_TRUE(d.txtNombre.Text->isEmpty());
             d.Type(d.txtNombre, QString::fromUtf8(c.tecleado));
             if (c.cierre == 0) d.cmdAceptar.Click();
             if (c.cierre == 1) d.KeyPress(27, &d.txtNombre);

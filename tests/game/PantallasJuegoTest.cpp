@@ -54,10 +54,10 @@ TEST_F(PantallasJuegoTest, TheMainWindowsLabelsBoxesAndButtons) {
     EXPECT_EQ(t().Label2.Caption, QStringLiteral("Palabra:"));
     EXPECT_EQ(t().Label6.Caption, QStringLiteral("Nivel:"));
     EXPECT_EQ(t().Label10.Caption, QStringLiteral("Modo"));
-    EXPECT_EQ(t().lblPuntos.Font.Name, QStringLiteral("Arial"));
-    EXPECT_EQ(t().lblPuntos.Font.Size, 20.25);
-    EXPECT_EQ(t().lblPuntos.Font.Name, QStringLiteral("Arial"));
-    EXPECT_EQ(t().lblPuntos.Font.Size, 20.25);
+    EXPECT_EQ(t().lblPuntos.Font->Name, QStringLiteral("Arial"));
+    EXPECT_EQ(t().lblPuntos.Font->Size, 20.25);
+    EXPECT_EQ(t().lblPuntos.Font->Name, QStringLiteral("Arial"));
+    EXPECT_EQ(t().lblPuntos.Font->Size, 20.25);
     for (auto* l : {&t().lblPuntos, &t().lblPlenos, &t().lblPalabra, &t().lblNivel}) {
         EXPECT_GT(l->Width, 0) << l->Name.toStdString();
         EXPECT_GT(l->Height, 0) << l->Name.toStdString();
@@ -80,8 +80,8 @@ TEST_F(PantallasJuegoTest, TheMainWindowsLabelsBoxesAndButtons) {
     for (int i = 1; i <= 27; ++i) {
         ExpectAspecto({{t().lblTecla[i], t().lblTecla[i].Left, t().lblTecla[i].Top, 405,
                         i == 14 ? 450 : 400}});
-        EXPECT_EQ(t().lblTecla[i].Font.Name, QStringLiteral("Courier New")) << i;
-        EXPECT_TRUE(t().lblTecla[i].Font.Bold) << i;
+        EXPECT_EQ(t().lblTecla[i].Font->Name, QStringLiteral("Courier New")) << i;
+        EXPECT_TRUE(t().lblTecla[i].Font->Bold) << i;
         EXPECT_EQ(t().shpTecla[i].Width, 525) << i;
         EXPECT_EQ(t().shpTecla[i].Height, 555) << i;
     }
@@ -105,13 +105,13 @@ TEST_F(PantallasJuegoTest, TheBonusScreen) {
     for (int i = 1; i <= 5; ++i) {
         ExpectAspecto({{f.picPuntos[i], 180 + 840 * (i - 1), 750, 615, 960}});
         EXPECT_TRUE(f.picPuntos[i].Visible) << i;
-        EXPECT_FALSE(f.picPuntos[i].Picture.empty()) << i;
+        EXPECT_FALSE(f.picPuntos[i].Picture->empty()) << i;
     }
     for (int i = 1; i <= 10; ++i) {
         ExpectAspecto(
             {{f.picBonifi[i], 180 + 840 * ((i - 1) % 7), i <= 7 ? 2580 : 3600, 615, 960}});
         EXPECT_TRUE(f.picBonifi[i].Visible) << i;
-        EXPECT_FALSE(f.picBonifi[i].Picture.empty()) << i;
+        EXPECT_FALSE(f.picBonifi[i].Picture->empty()) << i;
     }
     f.Unload();
     t().Fallo = 4;
@@ -136,7 +136,7 @@ TEST_F(PantallasJuegoTest, TheLevelScreen) {
         {f.shpAceptar, 1470, 3840, 1605, 525},
         {f.cmdAceptar, 1560, 3900, 1425, 405, "ACEPTAR", "Arial", 9},
     });
-    EXPECT_EQ(std::make_pair(f.Picture1.Left, f.Picture1.Top), std::make_pair(6300, 1140));
+    EXPECT_EQ(std::make_pair(f.Picture1.Left(), f.Picture1.Top()), std::make_pair(6300, 1140));
     const char* letras[] = {"T", "I", "L", "U", "K"};
     for (int i = 0; i <= 4; ++i) {
         const bool extremo = i == 0 || i == 4;

@@ -101,7 +101,7 @@ class Partida : public Banco {
             escribir(QStringLiteral("Tiluk%1.bmp").arg(n), bmp);
         }
     }
-    QString dibujo() { return t().picTiluk.Picture.Source; }
+    QString dibujo() { return t().picTiluk.Picture->Source; }
 
     // A game of the current mode played on to word `palabra`, whose key word is the Spanish or
     // English word at `posición` (its language must be the one the mode gives that word).
@@ -116,7 +116,8 @@ class Partida : public Banco {
     QString casillas() {
         QString r;
         for (int i = 1; i <= t().Longitud; ++i) {
-            r += t().lblLetra[i].Caption.isEmpty() ? QStringLiteral("_") : t().lblLetra[i].Caption;
+            r += t().lblLetra[i].Caption->isEmpty() ? QStringLiteral("_")
+                                                    : t().lblLetra[i].Caption();
         }
         return r;
     }

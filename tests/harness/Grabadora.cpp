@@ -23,7 +23,7 @@ Grabadora::~Grabadora() {
 Fotograma Grabadora::mirar(const plataforma::PictureBox& caja) const {
     return {reloj_.monotonicMs() - inicio_,
             caja.Name,
-            caja.Picture.Source,
+            caja.Picture->Source,
             caja.Left,
             caja.Top,
             caja.Visible};

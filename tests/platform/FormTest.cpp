@@ -28,7 +28,7 @@ class Dialogo : public Form {
   protected:
     void Design() override {
         KeyPreview = true;
-        txtNombre.Text.clear();
+        txtNombre.Text = QString();
         txtNombre.MaxLength = 5;
         cmdAceptar.Default = true;
         cmdAceptar.Cancel = true;
@@ -74,9 +74,9 @@ TEST_F(FormTest, TextBoxTakesNoMoreThanItsLengthNorForeignCharacters) {
     d.Type(d.txtNombre, QStringLiteral("7c"));
     EXPECT_EQ(d.txtNombre.Text, QStringLiteral("ABC"));
     EXPECT_EQ(s.dialogos.pitidos, 2);
-    d.txtNombre.Text.clear();
+    d.txtNombre.Text = QString();
     for (QChar c : QStringLiteral("ЖaŁb")) {
-        if (d.txtNombre.Accepts(c)) d.txtNombre.Text.append(c);
+        if (d.txtNombre.Accepts(c)) d.txtNombre.Append(c);
     }
     EXPECT_EQ(d.txtNombre.Text, QStringLiteral("ab"));
 }
@@ -93,7 +93,7 @@ TEST_F(FormTest, EveryLoadStartsFromTheDesignAndAClosingCanBeRefused) {
     EXPECT_EQ(d.txtNombre.Text, QStringLiteral("X"));  // members outlive the unload
     d.Show();
     EXPECT_EQ(d.cargas, 2);
-    EXPECT_TRUE(d.txtNombre.Text.isEmpty());
+    EXPECT_TRUE(d.txtNombre.Text->isEmpty());
     EXPECT_EQ(s.pantalla.sucesos, (QStringList{"unload Dialogo", "show Dialogo"}));
 }
 

@@ -82,7 +82,7 @@ TEST(PictureTest, AnAutoSizedBoxTakesThePictureSizeAndKeepsItsOwnWithoutOne) {
     EXPECT_EQ(caja.Height, 223 * 15);
     caja.SetPicture(Picture{});
     EXPECT_EQ(caja.Width, 212 * 15);
-    EXPECT_TRUE(caja.Picture.empty());
+    EXPECT_TRUE(caja.Picture->empty());
 }
 
 }  // namespace

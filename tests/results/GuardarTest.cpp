@@ -111,8 +111,8 @@ TEST_F(GuardarTest, ASaveWritesTheRecordAndEndsTheGame) {
     EXPECT_FALSE(t().fComodín);
     EXPECT_FALSE(t().tmrComodín1.Enabled);
     EXPECT_TRUE(t().lblComodín[1].Visible);
-    for (int i = 1; i <= 10; ++i) EXPECT_TRUE(t().lblComodín[i].ToolTipText.isEmpty());
-    EXPECT_TRUE(t().picTiluk.ToolTipText.isEmpty());
+    for (int i = 1; i <= 10; ++i) EXPECT_TRUE(t().lblComodín[i].ToolTipText->isEmpty());
+    EXPECT_TRUE(t().picTiluk.ToolTipText->isEmpty());
     EXPECT_EQ(t().Fecha, QStringLiteral("14-12-2026"));
     EXPECT_TRUE(t().Contraseña.isEmpty());
 }
@@ -168,11 +168,11 @@ TEST_F(GuardarTest, ATimeOutBehindTheDialogClosesItAndSavesNothing) {
         s.reloj.avanzar(61'000);  // the word clock runs out meanwhile
         ASSERT_TRUE(t().fSinPartida);
         EXPECT_FALSE(d.IsLoaded());
-        EXPECT_TRUE(d.txtContraseña.Text.isEmpty());  // no password kept
+        EXPECT_TRUE(d.txtContraseña.Text->isEmpty());  // no password kept
     });
     EXPECT_FALSE(QFile::exists(registros::kGuardar));
     EXPECT_EQ(leer(registros::kUltimo), QByteArray(" 0 \r\n"));
-    EXPECT_TRUE(t().Label5.Caption.startsWith(QStringLiteral("¡TIEMPO! La palabra clave es ")));
+    EXPECT_TRUE(t().Label5.Caption->startsWith(QStringLiteral("¡TIEMPO! La palabra clave es ")));
     EXPECT_FALSE(t().fGuardar);
 }
 

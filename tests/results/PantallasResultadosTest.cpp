@@ -198,11 +198,11 @@ TEST_F(PantallasResultadosTest, TheCongratulationsScreen) {
     for (int i = 1; i <= 18; ++i) {
         SCOPED_TRACE(i);
         const auto& e = f.picEstrella[i];
-        EXPECT_EQ(std::make_pair(e.Left, e.Top), estrellas[i - 1]);
+        EXPECT_EQ(std::make_pair(e.Left(), e.Top()), estrellas[i - 1]);
         EXPECT_GE(e.Width, 600);  // about 48 x 46 pixels
         EXPECT_GE(e.Height, 600);
         EXPECT_TRUE(e.Visible);
-        EXPECT_FALSE(e.Picture.empty());
+        EXPECT_FALSE(e.Picture->empty());
     }
     f.Unload();
     t().plural = true;
@@ -244,9 +244,9 @@ TEST_F(PantallasResultadosTest, TheDiploma) {
     });
     ExpectVisibles({f.Text1, f.Text2, f.Text3, f.Text4, f.Text5, f.Text6, f.picDiploma1, f.Picture2,
                     f.Picture3});
-    EXPECT_FALSE(f.picDiploma1.Picture.empty());
-    EXPECT_FALSE(f.picDiploma2.Picture.empty());
-    EXPECT_FALSE(f.Picture2.Picture.empty());
+    EXPECT_FALSE(f.picDiploma1.Picture->empty());
+    EXPECT_FALSE(f.picDiploma2.Picture->empty());
+    EXPECT_FALSE(f.Picture2.Picture->empty());
 }
 
 }  // namespace

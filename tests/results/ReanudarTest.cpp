@@ -62,7 +62,7 @@ TEST_F(ReanudarTest, TheDialogListsTheSavedGamesAndShowsTheOneChosen) {
 
         d.Type(d.txtContraseña, QStringLiteral("abc"));
         d.lstLista.Select(2);
-        EXPECT_TRUE(d.txtContraseña.Text.isEmpty());
+        EXPECT_TRUE(d.txtContraseña.Text->isEmpty());
         const QStringList mostrado{d.Label1.Caption,  d.Label2.Caption, d.Label17.Caption,
                                    d.Label9.Caption,  d.Label3.Caption, d.Label11.Caption,
                                    d.Label13.Caption, d.Label15.Caption};
@@ -84,7 +84,7 @@ TEST_F(ReanudarTest, TheDialogListsTheSavedGamesAndShowsTheOneChosen) {
         EXPECT_EQ(d.Label1.Caption, QStringLiteral("Ana"));
         d.Type(d.txtContraseña, QStringLiteral("abc"));
         d.txtContraseña.Click();
-        EXPECT_TRUE(d.txtContraseña.Text.isEmpty());
+        EXPECT_TRUE(d.txtContraseña.Text->isEmpty());
         d.lstLista.Select(2);
         d.KeyPress(27);
     });
@@ -123,7 +123,7 @@ TEST_F(ReanudarTest, ThePasswordMustMatchTheChosenGame) {
             f.KeyPress(13);
             if (c.mensaje != nullptr) {
                 EXPECT_TRUE(f.IsLoaded());
-                EXPECT_TRUE(f.txtContraseña.Text.isEmpty());
+                EXPECT_TRUE(f.txtContraseña.Text->isEmpty());
                 EXPECT_EQ(f.ActiveControl, &f.txtContraseña);
             }
         });
@@ -219,7 +219,7 @@ TEST_F(ReanudarTest, AResumedGameStartsAtItsWordInEveryMode) {
         EXPECT_FALSE(t().fReanudar);
         // The first comment greets the player back, and the greeting is then spent.
         EXPECT_TRUE(
-            t().lblComentario.Caption.startsWith(QStringLiteral("BUENO, A CONTINUAR LA PARTIDA")));
+            t().lblComentario.Caption->startsWith(QStringLiteral("BUENO, A CONTINUAR LA PARTIDA")));
         EXPECT_FALSE(t().fComentReanudar);
         EXPECT_FALSE(t().fSinPartida);
         EXPECT_TRUE(t().tmrTiempo.Enabled);

@@ -34,7 +34,7 @@ void CadaTextoCabe(QtServices& s, plataforma::Form& f, const QSet<QString>& fich
     plataforma::FormView& v = vistatest::ShownView(s.display, f);
     for (plataforma::Control* c : f.Controls) {
         auto* l = dynamic_cast<plataforma::Label*>(c);
-        if (l == nullptr || l->Caption.isEmpty()) continue;
+        if (l == nullptr || l->Caption->isEmpty()) continue;
         SCOPED_TRACE(l->Name.toStdString());
         QLabel* w = Widget(v, *l);
         ASSERT_NE(w, nullptr);

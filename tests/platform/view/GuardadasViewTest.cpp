@@ -72,7 +72,7 @@ TEST_F(GuardadasViewTest, TheSaveDialogStartsInThePasswordAndTabsToItsRepeat) {
         QTest::keyClick(repetida, Qt::Key_Return);
         QCoreApplication::processEvents();
         EXPECT_TRUE(clave->hasFocus());
-        EXPECT_TRUE(d.txtContrarep.Text.isEmpty());
+        EXPECT_TRUE(d.txtContrarep.Text->isEmpty());
         visto = true;
         QTest::keyClick(clave, Qt::Key_Escape);
     });

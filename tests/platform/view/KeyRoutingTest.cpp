@@ -178,7 +178,7 @@ TEST(KeyRoutingTest, TextBoxShowsWhatTheModelLetIn) {
     EXPECT_EQ(nombre->text(), QStringLiteral("Añrié"));
 
     // Pasted text goes in as typed: what the code page cannot write stays out.
-    f.txtNombre.Text.clear();
+    f.txtNombre.Text = QString();
     QGuiApplication::clipboard()->setText(QStringLiteral("Ñ€ő\r\nabcdef"));
     Press(view, Qt::Key_V, QString(), Qt::ControlModifier);
     EXPECT_EQ(f.txtNombre.Text, QStringLiteral("Ñ€abc"));

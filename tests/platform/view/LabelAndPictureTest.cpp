@@ -28,7 +28,7 @@ class ShowForm : public plataforma::Form {
     void Design() override {
         ClientWidth = 9000;
         ClientHeight = 3000;
-        Picture.Source = QStringLiteral("no-existe.png");
+        Picture.Set(&plataforma::Picture::Source, QStringLiteral("no-existe.png"));
         lblNombre.Move(150, 150, 4500, 600);
         lblNombre.Font = plataforma::Font{QStringLiteral("Arial"), 12, true};
         lblNombre.BackColor = plataforma::colores::Blanco;

@@ -108,7 +108,7 @@ TEST(MenuTest, ShortcutsRunTheirHandlersOnlyWhenTheModelAllows) {
     QTest::keyClick(nota, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(f.runs, (QStringList{"Nuevo", "Castellano"}));
     EXPECT_TRUE(view.menus()->actionFor(f.mnuCastellano)->isChecked());
-    EXPECT_TRUE(f.txtNota.Text.isEmpty());
+    EXPECT_TRUE(f.txtNota.Text->isEmpty());
 
     // Chosen again, the entry stays as the model has it: checked.
     view.menus()->actionFor(f.mnuCastellano)->trigger();

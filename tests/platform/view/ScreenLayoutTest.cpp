@@ -88,7 +88,7 @@ TEST_F(ScreenLayoutTest, TheLevelScreenAndItsParagraphBox) {
     EXPECT_TRUE(caja->geometry().adjusted(2, 2, -2, -2).contains(parrafo->geometry()));
     EXPECT_EQ(p.frmNivel.Shape1.BorderWidth, 5);
     EXPECT_EQ(p.frmNivel.Shape1.Outline, plataforma::Shape::Form::RoundedRectangle);
-    EXPECT_FALSE(p.frmNivel.Label2.Caption.isEmpty());
+    EXPECT_FALSE(p.frmNivel.Label2.Caption->isEmpty());
 }
 
 TEST_F(ScreenLayoutTest, TheBonusScreen) {

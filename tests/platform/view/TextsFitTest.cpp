@@ -61,7 +61,7 @@ void ExpectTextsFit(QtServices& s, plataforma::Form& form, const QString& where)
     int measured = 0;
     for (plataforma::Control* c : form.Controls) {
         if (c->kind() != plataforma::Control::Kind::Label) continue;
-        if (static_cast<plataforma::Label*>(c)->Caption.isEmpty()) continue;
+        if (static_cast<plataforma::Label*>(c)->Caption->isEmpty()) continue;
         auto* label = qobject_cast<QLabel*>(view.widgetFor(*c));
         ASSERT_NE(label, nullptr);
         ExpectStandsWhole(*label, where);
@@ -87,7 +87,7 @@ TEST_F(TextsFitTest, OnTheLevelScreenForEveryModeAndLevel) {
             p.Tiluk.Modo = modo;
             p.Tiluk.NúmNivel = nivel;
             p.frmNivel.Load();
-            if (!p.frmNivel.Label4.Caption.isEmpty()) {
+            if (!p.frmNivel.Label4.Caption->isEmpty()) {
                 sets.insert(p.frmNivel.Label4.Caption + p.frmNivel.Label2.Caption);
                 ExpectTextsFit(s, p.frmNivel,
                                QStringLiteral("mode %1 level %2").arg(modo).arg(nivel));
@@ -136,7 +136,7 @@ TEST_F(TextsFitTest, TheStartHintKeepsTheKeysTogether) {
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_TRUE(lines.back().contains(QStringLiteral("Ctrl\u00A0+\u00A0N.")))
         << lines.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(p.Tiluk.lblMenComienzo.Caption.count(QChar(0xA0)), 0);  // the model's text as it was
+    EXPECT_EQ(p.Tiluk.lblMenComienzo.Caption->count(QChar(0xA0)), 0);  // the model's text as it was
 }
 
 }  // namespace
