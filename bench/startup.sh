@@ -242,13 +242,22 @@ done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 
 col() { [ -s "$work/$1.txt" ] && awk -v c="$2" '{print $c}' "$work/$1.txt" | median || echo 0; }
-# The median over the runs of a game's CPU in a word less the audio reference's on its tune.
-excess() {
+# A game's CPU in a word less the audio reference's on its tune, a line a run.
+differences() {
   [ -s "$work/$1.txt" ] && paste -d'|' "$work/$1.txt" "$work/$2.txt" |
-    awk -F'|' '{split($1, g, " "); split($2, a, " "); print g[3] - a[3]}' | median || echo 0
+    awk -F'|' '{split($1, g, " "); split($2, a, " "); print g[3] - a[3]}'
+}
+# Their median over the runs.
+excess() { differences "$1" "$2" | median || echo 0; }
+# The middle half of them, "lowest quarter to highest quarter". When it holds zero, the runs
+# cannot tell the game's cost from the reference's.
+middle_half() {
+  differences "$1" "$2" | sort -n |
+    awk '{a[NR] = $1} END { if (NR) printf "%+.2f to %+.2f", a[int((NR + 3) / 4)], a[NR + 1 - int((NR + 3) / 4)] }'
 }
 awk -v runs="$runs" -v driver="$SDL_AUDIODRIVER" -v withBefore="${before:+1}" \
   -v ge="$(excess game audio)" -v be="$(excess before audio_before)" \
+  -v gh="$(middle_half game audio)" -v bh="$(middle_half before audio_before)" \
   -v fs="$(col floor 1)" -v as="$(col audio 1)" -v gs="$(col game 1)" -v bs="$(col before 1)" \
   -v fm="$(col floor 2)" -v am="$(col audio 2)" -v gm="$(col game 2)" -v bm="$(col before 2)" \
   -v fc="$(col floor 3)" -v ac="$(col audio 3)" -v gc="$(col game 3)" -v bc="$(col before 3)" \
@@ -258,7 +267,7 @@ awk -v runs="$runs" -v driver="$SDL_AUDIODRIVER" -v withBefore="${before:+1}" \
   printf "first window mapped  %6.1f ms  %8.1f ms  %6.1f ms  %8.2fx   <= 1.20x      %s\n", fs, as, gs, gs / fs, (gs / fs <= 1.2 ? "met" : "MISSED")
   printf "peak memory (RSS)    %6.1f MB  %8.1f MB  %6.1f MB  %8.2fx   <= 55 MB      %s\n", fm / 1024, am / 1024, gm / 1024, gm / fm, (gm / 1024 <= 55 ? "met" : "MISSED")
   printf "CPU, word with music %6.2f %%   %8.2f %%   %6.2f %%              <= audio ref  %s\n", fc, ac, gc, (ge <= 0 ? "met" : "MISSED")
-  printf "  the game less the audio reference on the same tune: %+.2f %%\n", ge
+  printf "  the game less the audio reference on the same tune: %+.2f %% (middle half of the runs: %s)\n", ge, gh
   printf "CPU, idle window     %6.2f %%   %8.2f %%   %6.2f %%              <= 0.2%%       %s\n", fi, ai, gi, (gi <= 0.2 ? "met" : "MISSED")
   printf "(the audio reference plays the tune the game drew; the game is in a word with its music,\n"
   printf "or idle on its main window before a game; CPU over 10 s, in per cent of a core)\n"
@@ -268,6 +277,7 @@ awk -v runs="$runs" -v driver="$SDL_AUDIODRIVER" -v withBefore="${before:+1}" \
     printf "peak memory (RSS)                       %6.1f MB  %6.1f MB\n", bm / 1024, gm / 1024
     printf "CPU, word with music                    %6.2f %%   %6.2f %%\n", bc, gc
     printf "  less the audio reference, same tune   %+6.2f %%   %+6.2f %%\n", be, ge
+    printf "  middle half of the differences: before %s, after %s\n", bh, gh
     printf "CPU, idle window                        %6.2f %%   %6.2f %%\n", bi, gi
   }
 }'
