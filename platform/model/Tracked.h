@@ -32,15 +32,9 @@ class Tracked {
     Tracked(const Tracked&) = default;
 
     Tracked& operator=(const Tracked& other) { return *this = other.value_; }
-    Tracked& operator=(const T& value) {
-        if (!(value_ == value)) {
-            value_ = value;
-            NoteModelChange();
-        }
-        return *this;
-    }
-    // A moved value always moves in, as a secret's buffer must.
-    Tracked& operator=(T&& value) {
+    // The new value takes the old one's place, as a plain assignment does; the count moves
+    // only when it differs.
+    Tracked& operator=(T value) {
         const bool changed = !(value_ == value);
         value_ = std::move(value);
         if (changed) NoteModelChange();
