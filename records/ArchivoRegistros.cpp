@@ -1,5 +1,7 @@
 #include "records/ArchivoRegistros.h"
 
+#include "records/Cambio.h"
+
 namespace registros {
 
 std::int64_t RegistrosEnTamaño(std::int64_t tamaño, int ranura, int largo) {
@@ -11,6 +13,7 @@ ArchivoRanuras::ArchivoRanuras(QString nombre, int ranura, int largo)
     : archivo_(std::move(nombre)), ranura_(ranura), largo_(largo) {}
 
 bool ArchivoRanuras::Abrir() {
+    if (!AlDía(archivo_.fileName())) return false;
     // A file never written yet reads as an empty one. Unbuffered: the saved games' file
     // holds passwords, and only the record buffer is to receive them.
     return archivo_.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||

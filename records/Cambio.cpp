@@ -52,20 +52,6 @@ std::optional<QStringList> LeerMarca(const QString& ruta) {
     return nombres;
 }
 
-// Whether a name is what an earlier version's writer left when it died: the data file's
-// name, a dot and six letters or digits.
-bool TemporalAntiguo(const QString& entrada, const QString& nombre) {
-    if (entrada.size() != nombre.size() + 7 || !entrada.startsWith(nombre + QLatin1Char('.')))
-        return false;
-    for (qsizetype i = nombre.size() + 1; i < entrada.size(); ++i) {
-        const char16_t c = entrada[i].unicode();
-        const bool alfanumérico =
-            (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-        if (!alfanumérico) return false;
-    }
-    return true;
-}
-
 bool HayMarca(const QString& marca) {
     const QFileInfo f(marca);
     return f.exists() || f.isSymLink();
@@ -81,9 +67,7 @@ bool Cambiar(std::initializer_list<ArchivoNuevo> archivos) {
     Disco& d = DiscoEnUso();
     const QString carpeta = QFileInfo(archivos.begin()->nombre).path();
     const QString marca = QDir(carpeta).filePath(kMarca);
-    // A change decided earlier but not finished is finished first; until it is, the files do
-    // not yet show it, and no change is made on top of them.
-    if (HayMarca(marca) && !TerminarCambios(carpeta)) return false;
+    if (!TerminarDecidido(carpeta)) return false;
     int escritos = 0;
     const auto deshacer = [&] {
         for (auto a = archivos.begin(); a != archivos.begin() + escritos; ++a)
@@ -107,9 +91,13 @@ bool Cambiar(std::initializer_list<ArchivoNuevo> archivos) {
         const Escrito e = EscribirNuevo(d, marca, FormaMarca(archivos), false);
         if (e != Escrito::Sí || !d.SincronizarCarpeta(carpeta)) {
             // The mark goes first: new files without a mark are leftovers. Should it stay,
-            // the next start decides by it, and the new files are kept for that.
-            if (e == Escrito::Ocupado || d.Borrar(marca)) deshacer();
-            return false;
+            // the next start decides by it, and so does this change: a whole mark goes on as
+            // a decided change, one cut short leaves the new files for the start to remove.
+            if (e == Escrito::Ocupado || d.Borrar(marca)) {
+                deshacer();
+                return false;
+            }
+            if (!LeerMarca(marca)) return false;
         }
     }
     // 3. The new files take the old names, the record file before its count. A single file,
@@ -136,6 +124,14 @@ bool Cambiar(std::initializer_list<ArchivoNuevo> archivos) {
     return true;
 }
 
+bool TerminarDecidido(const QString& carpeta) {
+    return !HayMarca(QDir(carpeta).filePath(kMarca)) || TerminarCambios(carpeta);
+}
+
+bool AlDía(const QString& archivo) {
+    return TerminarDecidido(QFileInfo(archivo).path());
+}
+
 bool TerminarCambios(const QString& carpeta) {
     Disco& d = DiscoEnUso();
     const QDir dir(carpeta);
@@ -158,7 +154,7 @@ bool TerminarCambios(const QString& carpeta) {
         dir.entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString& entrada : entradas) {
         for (const QString& nombre : ArchivosDeDatos()) {
-            if (entrada == NombreNuevo(nombre) || TemporalAntiguo(entrada, nombre)) {
+            if (entrada == NombreNuevo(nombre)) {
                 d.Borrar(dir.filePath(entrada));
                 cambió = true;
             }

@@ -25,10 +25,17 @@ struct ArchivoNuevo {
 bool Cambiar(std::initializer_list<ArchivoNuevo> archivos);
 
 // At start-up, before any data file is read: a change cut short by a crash is finished when
-// it had been decided and undone otherwise, and every leftover of an unfinished write (its
-// new files, and the temporaries earlier versions left beside the data files) is removed.
-// False when a decided change could not be finished: its mark stays for the next try.
+// it had been decided and undone otherwise, and the new files of an unfinished write are
+// removed. False when a decided change could not be finished: its mark stays for the next try.
 bool TerminarCambios(const QString& carpeta);
+
+// Before anything is read from the folder's files, or built on them: a change decided there
+// but not yet wholly in place (a rename failed after the decision) is finished, so that what
+// is read is what the player was told. False when it still cannot be finished: then the
+// files do not show it, and nothing is to be read from them.
+bool TerminarDecidido(const QString& carpeta);
+// The same for the folder a data file is in.
+bool AlDía(const QString& archivo);
 
 // The mark that decides a change of more than one file, and the name a file is written
 // under before it replaces the old one.

@@ -53,11 +53,13 @@ std::optional<QString> PrepararCarpetaDatos() {
     if (!carpeta) return std::nullopt;
     // A change a crash cut short is finished or undone before anything is read.
     TerminarCambios(*carpeta);
-    // A missing count counts what its record file holds: 0 on a first run.
+    // A missing count counts what its record file holds: 0 on a first run. One that cannot be
+    // laid in (a full disk, a read-only folder) stays missing, and its list holds what the
+    // record file holds: the data still lives in this folder.
     for (const Lista& l : ListasEn(QDir(*carpeta))) {
         if (QFileInfo::exists(l.contador)) continue;
-        const std::optional<std::int16_t> vivos = LeerCuentaViva(l);
-        if (vivos && !EscribirContador(l.contador, *vivos)) return std::nullopt;
+        if (const std::optional<std::int16_t> vivos = LeerCuentaViva(l))
+            EscribirContador(l.contador, *vivos);
     }
     AjustarPermisos(*carpeta);
     return carpeta;

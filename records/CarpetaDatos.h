@@ -16,8 +16,9 @@ std::optional<QString> HacerCarpetaDatos();
 
 // Makes the data folder when missing, finishes or undoes a change a crash cut short
 // (Cambio.h), lays in it each count file that is missing, holding the records its file holds
-// (0 on a first run), and brings the folder and its files to their rights (Permisos.h). The folder,
-// or nothing when it cannot be made. Run by the copy that holds the folder's lock (Cerrojo.h) only.
+// (0 on a first run; one that cannot be written stays missing), and brings the folder and its
+// files to their rights (Permisos.h). The folder, or nothing when it cannot be made. Run by the
+// copy that holds the folder's lock (Cerrojo.h) only.
 std::optional<QString> PrepararCarpetaDatos();
 
 }  // namespace registros

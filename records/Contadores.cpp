@@ -29,6 +29,7 @@ std::optional<std::int16_t> ContadorDeBytes(QByteArrayView datos) {
 }
 
 std::optional<std::int16_t> LeerContador(const QString& archivo) {
+    if (!AlDía(archivo)) return std::nullopt;
     QFile f(archivo);
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
     return ContadorDeBytes(f.read(64));

@@ -6,6 +6,7 @@
 
 #include "platform/model/Secreto.h"
 #include "records/ArchivoRegistros.h"
+#include "records/Cambio.h"
 #include "records/Contadores.h"
 
 namespace registros {
@@ -56,6 +57,7 @@ std::int16_t CuentaViva(std::optional<std::int16_t> cuenta, std::int64_t guardad
 }
 
 std::optional<ListaLeída> LeerLista(const Lista& lista) {
+    if (!AlDía(lista.archivo)) return std::nullopt;
     ListaLeída leída;
     QFile f(lista.archivo);
     // Unbuffered, so that no copy of the saved games (passwords) is left in a buffer of
@@ -76,6 +78,7 @@ std::optional<ListaLeída> LeerLista(const Lista& lista) {
 }
 
 std::optional<std::int16_t> LeerCuentaViva(const Lista& lista) {
+    if (!AlDía(lista.archivo)) return std::nullopt;
     if (lista.lugares) {
         const std::optional<ListaLeída> leída = LeerLista(lista);
         if (!leída) return std::nullopt;

@@ -143,6 +143,7 @@ bool RestablecerCuadro(const ArchivosDeModo& archivos, RegCuadro& R) {
 }
 
 bool EscribirRanura(const QString& archivo, int k, const RegCuadro& r) {
+    if (!AlDía(archivo)) return false;
     QFile f(archivo);
     QByteArray viejo;
     if (f.open(QIODevice::ReadOnly))

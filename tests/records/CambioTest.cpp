@@ -92,18 +92,20 @@ TEST_F(CambioTest, TheNextStartFinishesADecidedChangeAndUndoesAnyOther) {
     }
 }
 
-TEST_F(CambioTest, TheNextStartRemovesEveryLeftoverOfAnUnfinishedWrite) {
+TEST_F(CambioTest, TheNextStartRemovesTheNewFilesOfAnUnfinishedWriteAndNothingElse) {
     escribir(kGuardar, "partidas");
-    // What earlier versions' writer left when it died, with the passwords in it.
-    for (const char* resto : {"Guardar.rnd.aB3xYz", "Ultimo.dat.Qw12Er", "CeI.rnd.000000"})
-        escribir(QString::fromLatin1(resto), "resto");
     escribir(NombreNuevo(QStringLiteral("Part.rnd")), "resto");
-    // Not ours: kept.
-    for (const char* ajeno : {"Guardar.rnd.bak", "notas.txt", "Guardar.rnd.abcdefg"})
-        escribir(QString::fromLatin1(ajeno), "ajeno");
+    escribir(NombreNuevo(kGuardar), "resto");
+    // The player's own copies beside the data files, whatever their names look like.
+    const QStringList suyos{
+        "Guardar.rnd.abcdefg", "Guardar.rnd.backup", "Guardar.rnd.copia1", "Guardar.rnd.bak",
+        "Ultimo.dat.backup",   "CeI.rnd.000000",     "notas.txt"};
+    for (const QString& suyo : suyos) escribir(suyo, "suyo");
     TerminarCambios(QStringLiteral("."));
-    EXPECT_EQ(Archivos(),
-              (QStringList{"Guardar.rnd", "Guardar.rnd.abcdefg", "Guardar.rnd.bak", "notas.txt"}));
+    QStringList quedan = suyos;
+    quedan << kGuardar;
+    quedan.sort();
+    EXPECT_EQ(Archivos(), quedan);
 }
 
 TEST_F(CambioTest, ASingleFileThatCannotBeRenamedInLeavesTheOldOneAndNothingBehind) {
@@ -125,7 +127,7 @@ TEST_F(CambioTest, ARenameThatFailsIsUndoneOrFinishedAsTheChangeWasReported) {
         std::initializer_list<int> fallos;
         bool hecho;
         const char* guardarAhora;
-        int cuentaAhora;
+        std::int16_t cuentaAhora;
     };
     const Caso casos[] = {
         {"the record file's rename", {15}, false, "viejo", 1},
@@ -147,7 +149,7 @@ TEST_F(CambioTest, ARenameThatFailsIsUndoneOrFinishedAsTheChangeWasReported) {
             // The record file goes in before its count, so the count never names a record the
             // file lacks.
             EXPECT_EQ(leer(kGuardar), QByteArray(c.guardarAhora));
-            EXPECT_EQ(LeerContador(kUltimo), c.cuentaAhora);
+            EXPECT_EQ(leer(kUltimo), FormaContador(c.cuentaAhora));
             if (siguienteCambio) {
                 ASSERT_TRUE(Cambiar({{kGuardar, "otro", true}, {kUltimo, FormaContador(3)}}));
                 EXPECT_EQ(leer(kGuardar), QByteArray("otro"));
@@ -174,7 +176,7 @@ TEST_F(CambioTest, AChangeIsRefusedWhileAnEarlierOneCannotBeFinished) {
         EXPECT_FALSE(Cambiar({{kGuardar, "otro", true}, {kUltimo, FormaContador(3)}}));
     }
     EXPECT_EQ(leer(kGuardar), QByteArray("nuevo"));
-    EXPECT_EQ(LeerContador(kUltimo), 1);
+    EXPECT_EQ(leer(kUltimo), FormaContador(1));
     EXPECT_TRUE(TerminarCambios(QStringLiteral(".")));
     EXPECT_EQ(LeerContador(kUltimo), 2);
     EXPECT_EQ(Archivos(), (QStringList{kGuardar, kUltimo}));

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "records/Archivos.h"
 #include "records/CarpetaDatos.h"
 #include "records/Contadores.h"
+#include "records/ListaContada.h"
+#include "tests/harness/DiscoAveriado.h"
 
 namespace {
 
@@ -140,6 +148,49 @@ TEST_F(CarpetaDatosTest, WithoutXdgDataHomeTheFolderIsUnderTheHome) {
     for (const QByteArray& valor : {QByteArray(), QByteArray("relative/path")}) {
         qputenv("XDG_DATA_HOME", valor);
         EXPECT_EQ(CarpetaDatos(), QDir::home().filePath(QStringLiteral(".local/share/tiluk")));
+    }
+}
+
+// A start where a missing count cannot be laid in (a size limit, as a full disk; an I/O error)
+// keeps the data folder: the saved games are listed from their file, nothing is left behind,
+// and the next start lays the count in.
+TEST_F(CarpetaDatosTest, AStartThatCannotLayInACountKeepsTheDataFolder) {
+    const QString carpeta = CarpetaDatos();
+    const QDir dir(carpeta);
+    const QString guardar = dir.filePath(kGuardar);
+    const QString ultimo = dir.filePath(kUltimo);
+    const std::function<void()> fallos[] = {
+        [] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit nada{0, 0};
+            ::setrlimit(RLIMIT_FSIZE, &nada);
+        },
+        [] { static prueba::DiscoAveriado disco(2); },  // the first count's write
+    };
+    for (const auto& fallo : fallos) {
+        ASSERT_TRUE(QDir().mkpath(carpeta));
+        QFile f(guardar);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(2 * 65, ' '));
+        f.close();
+        QFile::remove(ultimo);
+        const pid_t hijo = ::fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            fallo();
+            ::_exit(PrepararCarpetaDatos() == carpeta ? 0 : 1);
+        }
+        int estado = 0;
+        ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+        EXPECT_FALSE(QFileInfo::exists(ultimo));
+        EXPECT_EQ(dir.entryList({QStringLiteral("*.nuevo")}), QStringList{});
+        Lista guardadas = ListaGuardadas();
+        guardadas.archivo = guardar;
+        guardadas.contador = ultimo;
+        EXPECT_EQ(LeerCuentaViva(guardadas), 2);
+        ASSERT_EQ(PrepararCarpetaDatos(), carpeta);
+        EXPECT_EQ(LeerContador(ultimo), 2);
     }
 }
 

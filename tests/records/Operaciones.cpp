@@ -7,6 +7,7 @@
 #include "records/Campos.h"
 #include "records/Contadores.h"
 #include "records/Disco.h"
+#include "records/ListaContada.h"
 #include "records/Listas.h"
 
 namespace prueba {
@@ -71,10 +72,10 @@ void Últimas(int n) {
     Poner(kUltPart, FormaContador(static_cast<std::int16_t>(n)));
 }
 
-bool Clasificar(int puntos) {
+bool Clasificar(int puntos, int modo = 3) {
     RegCuadro R;
     std::int16_t N = 0, Posición = 0, puntosCua = 0;
-    return ClasificarEnCuadro(*ArchivosDelModo(3), R, Lugar(puntos, QStringLiteral("Nuevo")), N,
+    return ClasificarEnCuadro(*ArchivosDelModo(modo), R, Lugar(puntos, QStringLiteral("Nuevo")), N,
                               Posición, puntosCua);
 }
 
@@ -82,6 +83,12 @@ bool AñadirÚltima() {
     RegÚltima búfer;
     std::int16_t UltPart = 0;
     return AñadirÚltimaArriba(búfer, Última(6), UltPart);
+}
+
+// The resume screen lists the saved games, and the first one listed is resumed.
+bool ReanudarPrimera() {
+    const std::optional<std::int16_t> listadas = LeerCuentaViva(ListaGuardadas());
+    return listadas && QuitarGuardada(1, *listadas);
 }
 
 }  // namespace
@@ -93,22 +100,25 @@ const std::vector<Operación>& Operaciones() {
          [] {
              std::int16_t último = 0;
              return AñadirGuardada(Guardada("Carlos"), último);
-         }},
-        {"resume first", [] { Guardadas(3); }, [] { return QuitarGuardada(1, 3); }},
-        {"resume middle", [] { Guardadas(3); }, [] { return QuitarGuardada(2, 3); }},
-        {"resume last", [] { Guardadas(3); }, [] { return QuitarGuardada(3, 3); }},
+         },
+         ReanudarPrimera},
+        {"resume first", [] { Guardadas(3); }, [] { return QuitarGuardada(1, 3); },
+         ReanudarPrimera},
+        {"resume middle", [] { Guardadas(3); }, [] { return QuitarGuardada(2, 3); },
+         ReanudarPrimera},
+        {"resume last", [] { Guardadas(3); }, [] { return QuitarGuardada(3, 3); }, ReanudarPrimera},
         {"ranking into an empty board", [&cas] { Tablero(cas, {}); },
-         [] { return Clasificar(200); }},
+         [] { return Clasificar(200); }, [] { return Clasificar(210); }},
         {"ranking into a middle board",
          [&cas] {
              Tablero(cas, {300, 250, 150, 100});
          },
-         [] { return Clasificar(200); }},
+         [] { return Clasificar(200); }, [] { return Clasificar(210); }},
         {"ranking into a full board",
          [&cas] {
              Tablero(cas, {300, 280, 260, 240, 220, 200, 180, 160, 140, 120});
          },
-         [] { return Clasificar(190); }},
+         [] { return Clasificar(190); }, [] { return Clasificar(210); }},
         {"board reset",
          [&cas] {
              Tablero(cas, {300, 280, 260, 240, 220, 200, 180, 160, 140, 120});
@@ -116,15 +126,18 @@ const std::vector<Operación>& Operaciones() {
          [&cas] {
              RegCuadro R;
              return RestablecerCuadro(cas, R);
-         }},
-        {"last games, empty list", [] { Últimas(0); }, AñadirÚltima},
-        {"last games, full list", [] { Últimas(10); }, AñadirÚltima},
+         },
+         [] { return Clasificar(210); }},
+        {"last games, empty list", [] { Últimas(0); }, AñadirÚltima, AñadirÚltima},
+        {"last games, full list", [] { Últimas(10); }, AñadirÚltima, AñadirÚltima},
         {"write test at word 8",
          [] {
              Tablero(*ArchivosDelModo(2), {300, 200});
          },
-         [] { return EscribirRanura(QStringLiteral("IyC.rnd"), 12, Lugar(5)); }},
-        {"probe at the splash", [] {}, [] { return EscribirContador(kVel, 0); }},
+         [] { return EscribirRanura(QStringLiteral("IyC.rnd"), 12, Lugar(5)); },
+         [] { return Clasificar(250, 2); }},
+        {"probe at the splash", [] {}, [] { return EscribirContador(kVel, 0); },
+         [] { return EscribirContador(kVel, 0); }},
     };
     return kOperaciones;
 }
@@ -169,6 +182,12 @@ Recorrido Recorrer(const Operación& op) {
     r.después = Fotografiar();
     Restaurar(r.antes);
     return r;
+}
+
+Foto TrasSiguiente(const Operación& op, const Foto& desde) {
+    Restaurar(desde);
+    EXPECT_TRUE(op.siguiente());
+    return Fotografiar();
 }
 
 }  // namespace prueba

@@ -12,11 +12,13 @@
 namespace prueba {
 
 // Each operation that changes the player's files, with the files it starts from, laid in the
-// current folder.
+// current folder, and a later change of the same files that the game builds from what they
+// hold, as the next save, resume, ranking or last game of the run does.
 struct Operación {
     const char* nombre;
     std::function<void()> preparar;
     std::function<bool()> hacer;
+    std::function<bool()> siguiente;
 };
 const std::vector<Operación>& Operaciones();
 // The operation's name as a test's name: letters, digits and underscores.
@@ -35,5 +37,7 @@ struct Recorrido {
     int pasos = 0;
 };
 Recorrido Recorrer(const Operación& op);
+// What the operation's next change leaves when it runs whole from these files.
+Foto TrasSiguiente(const Operación& op, const Foto& desde);
 
 }  // namespace prueba
