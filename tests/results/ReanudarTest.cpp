@@ -389,6 +389,39 @@ TEST_F(ReanudarTest, AResumeWhoseRemovalWasDecidedIsPlayedAndNeverListedAgain) {
     }
 }
 
+// A save whose count did not go in is made, as the player was told: in the same run the resume
+// list shows it, and resuming another game keeps it. While that count still cannot go in, no
+// list is shown without the game.
+TEST_F(ReanudarTest, ASaveWhoseCountDidNotGoInIsListedAndKeptByTheNextResume) {
+    for (const bool atascado : {false, true}) {
+        SCOPED_TRACE(atascado ? "the count still cannot go in" : "the count goes in");
+        ponerGuardadas({ana(), bea(), carlos()});
+        reiniciar();
+        reanudar(1);  // Ana's game leaves the list
+        ASSERT_EQ(t().lblNombre.Caption, QStringLiteral("Ana"));
+        {
+            // Ana saves it again: the count's rename fails, and so, when stuck, does every try
+            // to finish it.
+            DiscoAveriado disco(atascado ? std::initializer_list<int>{16, 17, 18, 19, 20, 21}
+                                         : std::initializer_list<int>{16});
+            guardar();
+            EXPECT_FALSE(t().lblMensajeError.Visible);
+            if (atascado) {
+                t().mnuReanudar.Activate();
+                EXPECT_FALSE(r().IsLoaded());
+            }
+        }
+        if (!atascado) {
+            reanudar(1, QStringLiteral("Beta"));
+            EXPECT_EQ(t().lblNombre.Caption, QStringLiteral("Maximiliano Ro"));
+        }
+        reiniciar();
+        const QStringList quedan = atascado ? QStringList{"Maximiliano Ro", "Carlos", "Ana"}
+                                            : QStringList{"Carlos", "Ana"};
+        EXPECT_EQ(guardadas(), quedan);
+    }
+}
+
 TEST_F(ReanudarTest, AfterATrappedFailureInTheRunNoSavedGameIsTaken) {
     // The probe at the splash fails: a folder stands where "Vel.dat" goes.
     QFile::remove(registros::kVel);
