@@ -120,7 +120,6 @@ void Tiluk::TerminarPartida() {
     mnuNuevo.Enabled = true;
     HabilitarModoYTiempo(true);
     LeerÚltimo();
-    if (último != 0) mnuReanudar.Enabled = true;
     mnuGuardar.Enabled = false;
     ConsejoComodín();
 }

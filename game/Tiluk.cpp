@@ -1,6 +1,8 @@
 #include "game/Tiluk.h"
 #include "platform/services/Services.h"
 
+#include <optional>
+
 #include "game/Diseno.h"
 #include "game/Frases.h"
 #include "game/Programa.h"
@@ -291,16 +293,19 @@ void Tiluk::Form_Load() {
     fReanudar = false;
     fGuardar = false;
     fFinPartida = false;
+    mnuReanudar.Enabled = false;
     LeerÚltimo();
-    if (último == 0) mnuReanudar.Enabled = false;
 }
 
 void Tiluk::LeerÚltimo() {
     // The saved games' file is the truth: a count that is missing, damaged or ahead of it
     // counts the games it holds.
-    último =
-        registros::LeerCuentaViva<registros::RegGuardada>(registros::kUltimo, registros::kGuardar)
-            .value_or(0);
+    const std::optional<std::int16_t> vivos =
+        registros::LeerCuentaViva<registros::RegGuardada>(registros::kUltimo, registros::kGuardar);
+    último = vivos.value_or(0);
+    // A list that cannot be read now (a change not yet finished) is not taken for an empty
+    // one: the menu stays open, and the resume dialog reports the failure.
+    if (último != 0 || !vivos) mnuReanudar.Enabled = true;
 }
 
 void Tiluk::mnuSalir_Click() {

@@ -425,7 +425,8 @@ class Tiluk : public plataforma::Form {
     void MostrarCuadro(int modo);
     // The mode and time entries, disabled while a game runs.
     void HabilitarModoYTiempo(bool habilitar);
-    // The count of saved games, read again from "Ultimo.dat" into `último`.
+    // The count of saved games, read again from "Ultimo.dat" into `último`; "Reanudar
+    // partida" opens when there is a game to resume (it keeps its state otherwise).
     void LeerÚltimo();
     // Five words a level in the six-level modes, ten in the three-level ones.
     int PalabrasPorNivel() const { return fTresNiveles ? 10 : 5; }

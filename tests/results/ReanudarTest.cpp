@@ -391,7 +391,7 @@ TEST_F(ReanudarTest, AResumeWhoseRemovalWasDecidedIsPlayedAndNeverListedAgain) {
 
 // A save whose count did not go in is made, as the player was told: in the same run the resume
 // list shows it, and resuming another game keeps it. While that count still cannot go in, no
-// list is shown without the game.
+// list is shown without the game: the resume dialog reports the failure.
 TEST_F(ReanudarTest, ASaveWhoseCountDidNotGoInIsListedAndKeptByTheNextResume) {
     for (const bool atascado : {false, true}) {
         SCOPED_TRACE(atascado ? "the count still cannot go in" : "the count goes in");
@@ -407,8 +407,10 @@ TEST_F(ReanudarTest, ASaveWhoseCountDidNotGoInIsListedAndKeptByTheNextResume) {
             guardar();
             EXPECT_FALSE(t().lblMensajeError.Visible);
             if (atascado) {
+                ASSERT_TRUE(t().mnuReanudar.Enabled);
                 t().mnuReanudar.Activate();
                 EXPECT_FALSE(r().IsLoaded());
+                EXPECT_TRUE(t().lblMensajeError.Visible);
             }
         }
         if (!atascado) {
