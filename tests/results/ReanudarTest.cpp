@@ -476,6 +476,20 @@ TEST_F(ReanudarTest, ASavedGamesFileThatCannotBeWrittenIsStillListed) {
     EXPECT_EQ(resultado, 0);
 }
 
+// A game resumed after one that fell in the last stretch shows its own scenery alone.
+TEST_F(ReanudarTest, AGameResumedAfterAFallInTheLastStretchShowsOnlyItsOwnScenery) {
+    t().mnuCastellano_Click();
+    empezarEn(28, 22);
+    fallar(7);
+    ASSERT_TRUE(t().fSinPartida);
+    Guardada d = ana();
+    d.palabra = 12;
+    ponerGuardadas({d});
+    reanudar(1);
+    ASSERT_FALSE(t().fSinPartida);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(t().picFondo[i].Visible, i == 4) << i;
+}
+
 TEST_F(ReanudarTest, NuevoTakesAwayReanudarUntilTheGameEnds) {
     ponerGuardadas({ana()});
     ASSERT_TRUE(t().mnuReanudar.Enabled);
