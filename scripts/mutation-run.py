@@ -125,10 +125,15 @@ def sites(text):
         swap = {"<": "<=", "<=": "<", ">": ">=", ">=": ">"}[g.group(1)]
         found.append(("relational", g.start(1), g.end(1), swap))
     for g in re.finditer(r"(?<![\w.'])\d+(?![\w.'])", m):
-        value = int(g.group())
+        # A literal with a leading zero is octal (file modes): it stays octal, one off.
+        octal = len(g.group()) > 1 and g.group().startswith("0")
+        if octal and not set(g.group()) <= set("01234567"):
+            continue
+        value = int(g.group(), 8 if octal else 10)
         for delta in (1, -1):
             if value + delta >= 0:
-                found.append(("literal%+d" % delta, g.start(), g.end(), str(value + delta)))
+                written = "0%o" % (value + delta) if octal else str(value + delta)
+                found.append(("literal%+d" % delta, g.start(), g.end(), written))
     for g in re.finditer(r" (&&|\|\|) ", m):
         found.append(("logical", g.start(1), g.end(1), "||" if g.group(1) == "&&" else "&&"))
     for g in re.finditer(r"\breturn ([^;]+);", m):

@@ -167,4 +167,42 @@ TEST_F(CicloTest, TheLevelScreenComesBeforeTheSceneryAndTheBonusAndNeitherCounts
     EXPECT_EQ(t().lblTiempo.Caption, QStringLiteral("00:00:00"));
 }
 
+// The scenery a player sees over the five words of each stretch: one picture of the six, its
+// own, laid over the play area (the fourth and the sixth reach 15 twips lower).
+TEST_F(CicloTest, EveryFiveWordsBringTheirOwnSceneryWholeInItsPlace) {
+    const struct {
+        int escena, alto;
+    } tramos[] = {{2, 5400}, {3, 5400}, {4, 5415}, {1, 5400}, {5, 5400}, {6, 5415}};
+    nuevo();
+    for (int palabra = 1; palabra <= 30; ++palabra) {
+        ASSERT_EQ(t().NúmPalabra, palabra);
+        SCOPED_TRACE(palabra);
+        const auto& tramo = tramos[(palabra - 1) / 5];
+        for (int i = 1; i <= 6; ++i) EXPECT_EQ(t().picFondo[i].Visible, i == tramo.escena) << i;
+        const plataforma::Image& escena = t().picFondo[tramo.escena];
+        EXPECT_EQ(escena.Picture->Source, QStringLiteral(":/art/picFondo%1.png").arg(tramo.escena));
+        EXPECT_EQ(escena.Left, 30);
+        EXPECT_EQ(escena.Top, 2985);
+        EXPECT_EQ(escena.Width, 8550);
+        EXPECT_EQ(escena.Height, tramo.alto);
+        s.reloj.avanzar(2000);
+        resolver();
+    }
+}
+
+// A game that fell in the fourth or the last stretch leaves none of its scenery behind: the
+// next game starts on the first stretch's alone.
+TEST_F(CicloTest, ANewGameAfterAFallShowsOnlyTheFirstScenery) {
+    for (int palabra : {18, 28}) {
+        SCOPED_TRACE(palabra);
+        reiniciar();
+        t().mnuCastellano_Click();
+        empezarEn(palabra, 22);
+        fallar(7);
+        ASSERT_TRUE(t().fSinPartida);
+        nuevo(QStringLiteral("Luis"));
+        for (int i = 1; i <= 6; ++i) EXPECT_EQ(t().picFondo[i].Visible, i == 2) << i;
+    }
+}
+
 }  // namespace

@@ -213,6 +213,7 @@ TEST_F(ComentarioPalabraTest, TheTableFollowsTheGameState) {
         {10, 12, 0, 0, 0, "CAMIÓN", "VAMOS A VER... LA PENÚLTIMA ES UNA Ó."},
         {12, 9, 0, 0, 0, "PERRO", "TE RECUERDO QUE NO TIENES COMODINES."},
         {12, 9, 0, 0, 1, "PERRO", "TE RECUERDO QUE SÓLO TIENES UN COMODÍN."},
+        {12, 9, 0, 0, 2, "PERRO", "TE RECUERDO QUE TIENES 2 COMODINES."},
         {12, 9, 0, 0, 4, "PERRO", "TE RECUERDO QUE TIENES 4 COMODINES."},
         {12, 9, 0, 0, 5, "PERRO", "¡QUÉ PASADA, TIENES 5 COMODINES! ÚSALOS PARA CONSEGUIR PLENOS."},
         {14, 12, 2, 0, 0, "PERRO", "¡UN PLENO MÁS Y COMODÍN EXTRA, ANA!"},

@@ -199,4 +199,29 @@ TEST_F(PuntosTest, APlenoWildcardAndTheTwoHundredWildcardOnOneScreen) {
               QStringList{"sonTiluk200 Open Til200.wav"});
 }
 
+// Passing 200 tiluks on a word that is no pleno fills the tenth box when nine are held, with
+// its line and its sound; with ten held there is no box left, and no line or sound for one.
+TEST_F(PuntosTest, TheTwoHundredWildcardFillsTheTenthBoxButNeverAnEleventh) {
+    for (int antes : {9, 10}) {
+        SCOPED_TRACE(antes);
+        const QString línea = QStringLiteral("Palabra acertada: NIÑA.");
+        t().comodines = static_cast<std::int16_t>(antes);
+        for (int i = 1; i <= 10; ++i) t().lblComodín[i].Visible = i <= antes;
+        t().Label5.Caption = línea;
+        t().puntos = 190;
+        f().f200 = false;
+        s.sonido.órdenes.clear();
+        puntuar(1);  // 11 tiluks: 201
+        EXPECT_TRUE(f().f200);
+        EXPECT_EQ(t().comodines, 10);
+        for (int i = 1; i <= 10; ++i) EXPECT_TRUE(t().lblComodín[i].Visible) << i;
+        EXPECT_EQ(
+            t().Label5.Caption,
+            antes == 9 ? QStringLiteral("Has superado los 200 tiluks. Comodín extra.") : línea);
+        EXPECT_EQ(s.sonido.órdenes.filter(QStringLiteral("Open")),
+                  antes == 9 ? QStringList{"sonTiluk200 Open Til200.wav"} : QStringList{});
+        f().Unload();
+    }
+}
+
 }  // namespace

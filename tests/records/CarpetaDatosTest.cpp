@@ -116,7 +116,7 @@ TEST_F(CarpetaDatosTest, StartUpGivesTheFolderAndFilesTheirRightsWhateverTheyWer
     const Caso casos[] = {
         {"Guardar.rnd", 0644, 0600}, {"Guardar.rnd", 0666, 0600}, {"Guardar.rnd", 0000, 0600},
         {"Ultimo.dat", 0666, 0644},  {"UltPart.dat", 0644, 0644}, {"CeI.rnd", 0664, 0644},
-        {"Part.rnd", 0600, 0600},
+        {"Part.rnd", 0600, 0600},    {"Guardar.rnd", 0601, 0600}, {"CoI.rnd", 0777, 0755},
     };
     // An unrelated file reached by a link in the folder keeps its rights.
     QTemporaryDir fuera;

@@ -511,6 +511,67 @@ TEST_F(ReanudarTest, ASavedGamesFileThatCannotBeWrittenIsStillListed) {
     EXPECT_EQ(resultado, 0);
 }
 
+// The saved games' file, read when the list was shown, can no longer be read when REANUDAR
+// is pressed: the error line shows, no game starts, and the files stay as they were.
+TEST_F(ReanudarTest, ReanudarOnAFileThatCanNoLongerBeReadStartsNoGameAndChangesNothing) {
+    ponerGuardadas({ana(), bea()});
+    const QByteArray cuenta = leer(registros::kUltimo);
+    const auto ningunaEmpezada = [this, &cuenta] {
+        EXPECT_FALSE(r().IsLoaded());
+        EXPECT_TRUE(t().lblMensajeError.Visible);
+        EXPECT_TRUE(t().fSinPartida);
+        EXPECT_EQ(t().último, 2);
+        EXPECT_TRUE(t().mnuReanudar.Enabled);
+        EXPECT_EQ(leer(registros::kUltimo), cuenta);
+    };
+    // A folder now stands where the file stood: nobody can read it.
+    abrirReanudar([](resultados::frmReanudar& d) {
+        d.lstLista.Select(2);
+        d.Type(d.txtContraseña, QStringLiteral("Beta"));
+        ASSERT_TRUE(QFile::rename(registros::kGuardar, QStringLiteral("aparte")));
+        ASSERT_TRUE(QDir().mkdir(registros::kGuardar));
+        d.cmdReanudar.Click();
+    });
+    ningunaEmpezada();
+    EXPECT_TRUE(QDir().rmdir(registros::kGuardar));
+
+    // The file's rights were taken from its owner.
+    reiniciar();
+    ponerGuardadas({ana(), bea()});
+    const QByteArray antes = leer(registros::kGuardar);
+    const int resultado = ComoUsuario(carpeta.path(), [this] {
+        int fallos = 0;
+        abrirReanudar([&fallos](resultados::frmReanudar& d) {
+            d.lstLista.Select(2);
+            d.Type(d.txtContraseña, QStringLiteral("Beta"));
+            if (chmod(QFile::encodeName(registros::kGuardar).constData(), 0) != 0) fallos |= 1;
+            d.cmdReanudar.Click();
+        });
+        fallos |= (r().IsLoaded() ? 2 : 0) | (t().lblMensajeError.Visible ? 0 : 4) |
+                  (t().fSinPartida ? 0 : 8) | (t().último == 2 ? 0 : 16);
+        return fallos;
+    });
+    if (resultado == 77) GTEST_SKIP() << "no ordinary user to run as";
+    EXPECT_EQ(resultado, 0);
+    ASSERT_EQ(chmod(QFile::encodeName(registros::kGuardar).constData(), 0600), 0);
+    EXPECT_EQ(leer(registros::kGuardar), antes);
+    EXPECT_EQ(leer(registros::kUltimo), cuenta);
+}
+
+// A game resumed after one that fell in the last stretch shows its own scenery alone.
+TEST_F(ReanudarTest, AGameResumedAfterAFallInTheLastStretchShowsOnlyItsOwnScenery) {
+    t().mnuCastellano_Click();
+    empezarEn(28, 22);
+    fallar(7);
+    ASSERT_TRUE(t().fSinPartida);
+    Guardada d = ana();
+    d.palabra = 12;
+    ponerGuardadas({d});
+    reanudar(1);
+    ASSERT_FALSE(t().fSinPartida);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(t().picFondo[i].Visible, i == 4) << i;
+}
+
 TEST_F(ReanudarTest, NuevoTakesAwayReanudarUntilTheGameEnds) {
     ponerGuardadas({ana()});
     ASSERT_TRUE(t().mnuReanudar.Enabled);

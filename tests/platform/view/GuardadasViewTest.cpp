@@ -9,13 +9,16 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "ViewTestSupport.h"
 #include "game/Programa.h"
 #include "records/Contadores.h"
+#include "tests/harness/Memoria.h"
 
 namespace {
 
@@ -233,6 +236,73 @@ TEST_F(GuardadasViewTest, TheirMessagesComeAfterABeep) {
         s, p.frmReanudar, p.frmReanudar.txtContraseña, [&] { p.Tiluk.mnuReanudar_Click(); });
     EXPECT_EQ(reanudar.beeps, 1);
     EXPECT_EQ(reanudar.text, QStringLiteral("Escribe la contraseña."));
+}
+
+// A password the test holds only masked, each byte XORed with kMáscara, so that a search of
+// memory finds only the copies made by the game, and the one the test leaves on purpose.
+constexpr std::uint8_t kMáscara = 0x5A;
+constexpr std::array<std::uint8_t, 8> Enmascarar(const char (&letras)[9]) {
+    std::array<std::uint8_t, 8> m{};
+    for (std::size_t i = 0; i < m.size(); ++i)
+        m[i] = static_cast<std::uint8_t>(static_cast<std::uint8_t>(letras[i]) ^ kMáscara);
+    return m;
+}
+constexpr std::array<std::uint8_t, 8> kClave = Enmascarar("q7Rz4wKd");
+
+// Types the password, a key at a time, into the widget that has the focus.
+void TeclearClave() {
+    for (std::uint8_t m : kClave)
+        QTest::keyClick(QApplication::focusWidget(), static_cast<char>(m ^ kMáscara));
+}
+
+// The copies of the password in memory: as the game holds text (UTF-16), and as the record
+// bytes hold it.
+int CopiasDeLaClave() {
+    std::array<std::uint8_t, 16> utf16{};
+    for (std::size_t i = 0; i < kClave.size(); ++i) {
+        utf16[2 * i] = kClave[i];
+        utf16[2 * i + 1] = kMáscara;
+    }
+    return prueba::VecesEnMemoria(utf16, kMáscara) + prueba::VecesEnMemoria(kClave, kMáscara);
+}
+
+// What code run inside the dialog may leave on the stack, as library code that handles the
+// keys leaves its working copies: the typed password as text, `hondo` bytes below `arriba`,
+// not wiped.
+__attribute__((noinline)) void DejarEnLaPila(const char* arriba, std::ptrdiff_t hondo) {
+    char aquí = 0;
+    const std::ptrdiff_t falta = hondo - (arriba - &aquí);
+    auto* copia = static_cast<char16_t*>(__builtin_alloca(static_cast<std::size_t>(falta)));
+    for (std::size_t i = 0; i < kClave.size(); ++i)
+        copia[i] = static_cast<char16_t>(kClave[i] ^ kMáscara);
+    asm volatile("" : : "r"(copia) : "memory");
+}
+
+// The save dialog runs in a nested event loop below the menu's click. Once it has closed, no
+// copy of the password is left anywhere: neither the game's own (the boxes, the record, the
+// file's bytes) nor one left on the stack the dialog ran on, which is wiped. The game's own
+// code leaves no whole copy there, so the test leaves one, 48 KB down: deeper than the save
+// and the drawing that follow reach, within the 64 KB the wipe promises.
+TEST_F(GuardadasViewTest, NoPasswordStaysInMemoryOnceTheSaveDialogHasClosed) {
+    ASSERT_TRUE(registros::EscribirContador(QStringLiteral("Ultimo.dat"), 0));
+    Programa& p = iniciar();
+    p.Tiluk.fSinPartida = false;
+    int tecleadas = 0;
+    char arriba = 0;
+    QTimer::singleShot(0, [&] {
+        vistatest::ShownView(s.display, p.frmGuardar);
+        TeclearClave();
+        Key(Qt::Key_Tab);
+        TeclearClave();
+        tecleadas = CopiasDeLaClave();
+        DejarEnLaPila(&arriba, 48 * 1024);
+        Key(Qt::Key_Return);
+    });
+    p.Tiluk.mnuGuardar_Click();
+    ASSERT_FALSE(p.frmGuardar.IsLoaded());
+    ASSERT_TRUE(p.Tiluk.fSinPartida);  // saved
+    EXPECT_EQ(tecleadas, 2);           // one in each box: the search sees the game's copies
+    EXPECT_EQ(CopiasDeLaClave(), 0);
 }
 
 }  // namespace
