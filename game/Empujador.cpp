@@ -1,5 +1,5 @@
+#include "game/Juego.h"
 #include "game/Mensajes.h"
-#include "game/Programa.h"
 #include "game/Sonidos.h"
 #include "game/Tiluk.h"
 #include "platform/services/Services.h"
@@ -155,7 +155,7 @@ void Tiluk::PartidaGanada() {
     Caídas = 0;
     PuntuarPalabra();
     GuardarÚltima();
-    p_.frmFecha.ShowModal();
+    p_.Resultados.MostrarEnhorabuena();
 }
 
 void Tiluk::BloquearPorEnfado() {

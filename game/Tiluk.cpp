@@ -3,7 +3,7 @@
 
 #include "game/Diseno.h"
 #include "game/Frases.h"
-#include "game/Programa.h"
+#include "game/Juego.h"
 #include "game/Textos.h"
 #include "records/Archivos.h"
 #include "records/Contadores.h"
@@ -32,7 +32,7 @@ const Font kArial36{QStringLiteral("Arial"), 36, true};
 
 }  // namespace
 
-Tiluk::Tiluk(Programa& programa) : Form(programa.servicios, QStringLiteral("Tiluk")), p_(programa) {
+Tiluk::Tiluk(Juego& juego) : Form(juego.servicios, QStringLiteral("Tiluk")), p_(juego) {
     EndsProgramOnClose = true;
     mnuSalir.Click = [this] { mnuSalir_Click(); };
     mnuSonido.Click = [this] { mnuSonido_Click(); };

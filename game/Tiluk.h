@@ -14,7 +14,7 @@
 #include "records/Modos.h"
 #include "records/Reanudable.h"
 
-class Programa;
+class Juego;
 
 namespace juego {
 
@@ -35,7 +35,7 @@ using plataforma::Timer;
 // data files expect. Members are declared back to front, so the scenery lies behind the play.
 class Tiluk : public plataforma::Form {
   public:
-    explicit Tiluk(Programa& programa);
+    explicit Tiluk(Juego& juego);
 
     // The shared game state.
     std::int16_t NúmNivel = 0;
@@ -462,7 +462,7 @@ class Tiluk : public plataforma::Form {
     void PantallasEntrePalabras();
     void EmpezarPalabra();
 
-    Programa& p_;
+    Juego& p_;
 };
 
 }  // namespace juego

@@ -1,7 +1,7 @@
-#include "game/Programa.h"
 #include "records/Campos.h"
 #include "records/Listas.h"
 #include "results/Cuadros.h"
+#include "results/Programa.h"
 #include "results/frmFecha.h"
 
 // Ranking a won game into its mode's honour board: below every place with as many tiluks or

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include "game/Diseno.h"
 
-#include "game/Programa.h"
 #include "records/ArchivoRegistros.h"
 #include "records/Campos.h"
 #include "records/Contadores.h"
 #include "records/Listas.h"
 #include "results/Diseno.h"
 #include "results/Imprimir.h"
+#include "results/Programa.h"
 
 namespace resultados {
 

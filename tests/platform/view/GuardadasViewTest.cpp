@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "ViewTestSupport.h"
-#include "game/Programa.h"
 #include "records/Contadores.h"
+#include "results/Programa.h"
 
 namespace {
 

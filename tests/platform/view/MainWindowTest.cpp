@@ -9,9 +9,9 @@
 #include <QPointer>
 
 #include "ViewTestSupport.h"
-#include "game/Programa.h"
 #include "platform/qt/FormSurface.h"
 #include "platform/qt/MenuBarView.h"
+#include "results/Programa.h"
 
 namespace {
 
