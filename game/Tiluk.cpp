@@ -269,7 +269,7 @@ void Tiluk::Form_Load() {
     p_.frmPresenta.Show();
     fSinPartida = true;
     ElegirModo(1);
-    ElegirTiempo(60);
+    ElegirTiempo(registros::kSinLímite);
     Sonido = 0;
     mnuGuardar.Enabled = false;
     fComentReanudar = false;
@@ -388,7 +388,7 @@ void Tiluk::ElegirTiempo(int minutos) {
 }
 
 void Tiluk::mnuIndefinido_Click() {
-    ElegirTiempo(60);
+    ElegirTiempo(registros::kSinLímite);
 }
 void Tiluk::mnuUnMinuto_Click() {
     ElegirTiempo(1);

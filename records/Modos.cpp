@@ -13,19 +13,19 @@ const std::array<Modo, 5>& Modos() {
     static const std::array<Modo, 5> kModos = {{
         {1, QStringLiteral("Castellano e inglés"), QStringLiteral("Castellano e inglés (15 y 15). 6 niveles"), QStringLiteral("Ctrl+E"),
          {false, false, 16, 15}, 6, 510, 1980,
-         {QStringLiteral("CeI.rnd"), QStringLiteral("UltCeI.dat"), &Búferes::CuadroCeI}},
+         {QStringLiteral("CeI.rnd"), QStringLiteral("UltCeI.dat"), 0}},
         {2, QStringLiteral("Inglés y castellano"), QStringLiteral("Inglés y castellano (15 y 15). 6 niveles"), QStringLiteral("Ctrl+Y"),
          {true, false, kSinCambio, kSinCambio}, 6, 1470, 540,
-         {QStringLiteral("IyC.rnd"), QStringLiteral("UltIyC.dat"), &Búferes::CuadroIyC}},
+         {QStringLiteral("IyC.rnd"), QStringLiteral("UltIyC.dat"), 1}},
         {3, QStringLiteral("Castellano"), QStringLiteral("Castellano (las 30). 3 niveles"), QStringLiteral("Ctrl+C"),
          {false, false, 32, 40}, 3, 990, kSinCambio,
-         {QStringLiteral("Cas.rnd"), QStringLiteral("UltCas.dat"), &Búferes::CuadroCas}},
+         {QStringLiteral("Cas.rnd"), QStringLiteral("UltCas.dat"), 2}},
         {4, QStringLiteral("Inglés"), QStringLiteral("Inglés (las 30). 3 niveles"), QStringLiteral("Ctrl+I"),
          {false, false, 1, 0}, 3, kSinCambio, 1230,
-         {QStringLiteral("Ingl.rnd"), QStringLiteral("UltIng.dat"), &Búferes::CuadroIng}},
+         {QStringLiteral("Ingl.rnd"), QStringLiteral("UltIng.dat"), 3}},
         {5, QStringLiteral("Castellano o inglés"), QStringLiteral("Castellano o inglés (una de cada). 3 niveles"), QStringLiteral("Ctrl+O"),
          {false, true, kSinCambio, kSinCambio}, 3, 510, 1980,
-         {QStringLiteral("CoI.rnd"), QStringLiteral("UltCoI.dat"), &Búferes::CuadroCoI}},
+         {QStringLiteral("CoI.rnd"), QStringLiteral("UltCoI.dat"), 4}},
     }};
     // clang-format on
     return kModos;
@@ -48,7 +48,7 @@ std::optional<QString> NombreDeModo(int modo) {
 const std::array<LímiteDeTiempo, 5>& LímitesDeTiempo() {
     // clang-format off
     static const std::array<LímiteDeTiempo, 5> kLímites = {{
-        {60, QStringLiteral("Indefinido"), QStringLiteral("Tiempo indefinido"), QStringLiteral("F5")},
+        {kSinLímite, QStringLiteral("Indefinido"), QStringLiteral("Tiempo indefinido"), QStringLiteral("F5")},
         {1, QStringLiteral("1 minuto"), QStringLiteral("Tiempo: 1 minuto"), QStringLiteral("F1")},
         {2, QStringLiteral("2 minutos"), QStringLiteral("Tiempo: 2 minutos"), QStringLiteral("F2")},
         {3, QStringLiteral("3 minutos"), QStringLiteral("Tiempo: 3 minutos"), QStringLiteral("F3")},

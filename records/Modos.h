@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -33,7 +34,9 @@ bool PalabraCastellana(const ReglaIdioma& regla, int palabra, int alter);
 struct ArchivosDeModo {
     QString tablero;
     QString contador;
-    RegCuadro Búferes::*búfer;
+    std::size_t búfer;  // in Búferes::Cuadros
+
+    RegCuadro& Búfer(Búferes& búferes) const { return búferes.Cuadros.at(búfer); }
 };
 
 // One mode: its number, its name (on the main window, the boards menu, the board, the
@@ -61,7 +64,10 @@ const Modo* DatosDeModo(int modo);
 const ArchivosDeModo* ArchivosDelModo(int modo);
 std::optional<QString> NombreDeModo(int modo);
 
-// One time limit a word: its minutes (60: none, the word clock never gets there), its text
+// The minutes of "Indefinido", no limit: the word clock never gets there.
+inline constexpr std::int16_t kSinLímite = 60;
+
+// One time limit a word: its minutes (kSinLímite: none), its text
 // (the menu entry, and what the boards and the last games keep), the main window's line and
 // the menu shortcut.
 struct LímiteDeTiempo {

@@ -18,7 +18,7 @@ void frmFecha::InsertarEnCuadro(const FilaCuadro& fila) {
     registros::PonerTexto(lugar.Tiempo, TiempoCua);
     registros::PonerTexto(lugar.Fecha, FechaCua);
     // These files are counted on; should they fail, the program still does not end abruptly.
-    if (!registros::ClasificarEnCuadro(fila.archivos, p_.Búferes.*(fila.archivos.búfer), lugar,
+    if (!registros::ClasificarEnCuadro(fila.archivos, fila.archivos.Búfer(p_.Búferes), lugar,
                                        fila.cuenta, Posición, puntosCua))
         t.ErrorDeArchivo(registros::OperaciónAtrapada::ClasificarCuadro);
 }

@@ -99,7 +99,7 @@ TEST_F(CuadroTest, RestablecerBlanksTheTenPlacesWritesZeroAndCloses) {
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(después.mid((k - 1) * 42, 41), QByteArray(41, ' '));
     EXPECT_EQ(después.mid(10 * 42), antes.mid(10 * 42));  // slots 11 and 12 untouched
     EXPECT_EQ(leer(QStringLiteral("UltIyC.dat")), registros::FormaContador(0));
-    EXPECT_EQ(f().UltIyC, 0);
+    EXPECT_EQ(f().Ult[1], 0);
     // The next opening is empty and offers no reset.
     cargar(2);
     EXPECT_EQ(f().AltoVentana, 3285);
