@@ -159,7 +159,7 @@ void Tiluk::PartidaGanada() {
 }
 
 void Tiluk::BloquearPorEnfado() {
-    for (MenuItem* m : EntradasDeCuadro()) m->Enabled = false;
+    for (MenuItem* e : EntradasCuadro) e->Enabled = false;
     for (MenuItem* m : {&mnuSonido, &mnuÚltimas, &mnuNormas, &mnuAcerca}) m->Enabled = false;
     tmrTiempo.Enabled = false;
     Avisar(estado::kEnfado);

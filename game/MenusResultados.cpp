@@ -15,20 +15,4 @@ void Tiluk::MostrarCuadro(int modo) {
     p_.Resultados.MostrarCuadro();
 }
 
-void Tiluk::mnuCasteInglésHonor_Click() {
-    MostrarCuadro(1);
-}
-void Tiluk::mnuInglésCasteHonor_Click() {
-    MostrarCuadro(2);
-}
-void Tiluk::mnuCasteHonor_Click() {
-    MostrarCuadro(3);
-}
-void Tiluk::mnuInglésHonor_Click() {
-    MostrarCuadro(4);
-}
-void Tiluk::mnuCasteoInglésHonor_Click() {
-    MostrarCuadro(5);
-}
-
 }  // namespace juego
