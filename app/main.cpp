@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <thread>
 
-#include "game/Programa.h"
 #include "platform/model/CarpetaPrograma.h"
 #include "platform/qt/ArtAhead.h"
 #include "platform/qt/LoadedSound.h"
@@ -24,6 +23,7 @@
 #include "platform/services/SystemClock.h"
 #include "records/CarpetaDatos.h"
 #include "records/Cerrojo.h"
+#include "results/Programa.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

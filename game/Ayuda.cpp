@@ -1,4 +1,4 @@
-#include "game/Programa.h"
+#include "game/Juego.h"
 #include "game/Textos.h"
 #include "game/Tiluk.h"
 

@@ -1,4 +1,4 @@
-#include "game/Programa.h"
+#include "game/Juego.h"
 #include "game/Tiluk.h"
 #include "game/frmNombre.h"
 #include "platform/services/Services.h"

@@ -1,5 +1,5 @@
+#include "game/Juego.h"
 #include "game/Mensajes.h"
-#include "game/Programa.h"
 #include "game/Sonidos.h"
 #include "game/Tiluk.h"
 #include "platform/services/Services.h"
@@ -154,11 +154,11 @@ void Tiluk::PartidaGanada() {
     Caídas = 0;
     PuntuarPalabra();
     GuardarÚltima();
-    p_.frmFecha.ShowModal();
+    p_.Resultados.MostrarEnhorabuena();
 }
 
 void Tiluk::BloquearPorEnfado() {
-    for (MenuItem* m : EntradasDeCuadro()) m->Enabled = false;
+    for (MenuItem* e : EntradasCuadro) e->Enabled = false;
     for (MenuItem* m : {&mnuSonido, &mnuÚltimas, &mnuNormas, &mnuAcerca}) m->Enabled = false;
     tmrTiempo.Enabled = false;
     Avisar(estado::kEnfado);

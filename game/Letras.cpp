@@ -1,5 +1,5 @@
+#include "game/Juego.h"
 #include "game/Mensajes.h"
-#include "game/Programa.h"
 #include "game/Sonidos.h"
 #include "game/Textos.h"
 #include "game/Tiluk.h"

@@ -1,4 +1,4 @@
-#include "game/Programa.h"
+#include "game/Juego.h"
 #include "game/Tiluk.h"
 
 // The menu entries that show the last games and the honour boards. Each board entry names
@@ -7,28 +7,12 @@
 namespace juego {
 
 void Tiluk::mnuÚltimas_Click() {
-    p_.frmÚltimas.ShowModal();
+    p_.Resultados.MostrarÚltimas();
 }
 
 void Tiluk::MostrarCuadro(int modo) {
     ModoHonor = static_cast<std::int16_t>(modo);
-    p_.frmCuadro.ShowModal();
-}
-
-void Tiluk::mnuCasteInglésHonor_Click() {
-    MostrarCuadro(1);
-}
-void Tiluk::mnuInglésCasteHonor_Click() {
-    MostrarCuadro(2);
-}
-void Tiluk::mnuCasteHonor_Click() {
-    MostrarCuadro(3);
-}
-void Tiluk::mnuInglésHonor_Click() {
-    MostrarCuadro(4);
-}
-void Tiluk::mnuCasteoInglésHonor_Click() {
-    MostrarCuadro(5);
+    p_.Resultados.MostrarCuadro();
 }
 
 }  // namespace juego

@@ -1,5 +1,5 @@
+#include "game/Juego.h"
 #include "game/Mensajes.h"
-#include "game/Programa.h"
 #include "game/Tiluk.h"
 #include "game/frmNombre.h"
 #include "platform/model/Secreto.h"
@@ -11,7 +11,7 @@ namespace juego {
 
 // The save and resume dialogs handle a password: once closed, the stack they ran on is wiped.
 void Tiluk::mnuGuardar_Click() {
-    p_.frmGuardar.ShowModal();
+    p_.Resultados.MostrarGuardar();
     plataforma::BorrarPila();
 }
 
@@ -25,7 +25,7 @@ void Tiluk::TerminarGuardada() {
 }
 
 void Tiluk::mnuReanudar_Click() {
-    p_.frmReanudar.ShowModal();
+    p_.Resultados.MostrarReanudar();
     plataforma::BorrarPila();
 }
 

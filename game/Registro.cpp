@@ -1,4 +1,4 @@
-#include "game/Programa.h"
+#include "game/Juego.h"
 #include "game/Tiluk.h"
 #include "platform/services/Services.h"
 #include "platform/services/TimeText.h"
@@ -30,8 +30,14 @@ void Tiluk::GuardarÚltima() {
         return ErrorDeArchivo(registros::OperaciónAtrapada::GuardarÚltima);
 }
 
+// The write test writes its buffer, as it stands, into record 12 of mode 2's board: past the
+// ten places, where no board reads.
+constexpr int kModoDePrueba = 2;
+constexpr int kRanuraDePrueba = 12;
+
 void Tiluk::ComprobarEscritura() {
-    if (!registros::EscribirRanura(QStringLiteral("IyC.rnd"), 12, p_.Búferes.CuadroIyC))
+    const registros::ArchivosDeModo& a = *registros::ArchivosDelModo(kModoDePrueba);
+    if (!registros::EscribirRanura(a.tablero, kRanuraDePrueba, a.Búfer(p_.Búferes)))
         return ErrorDeArchivo(registros::OperaciónAtrapada::ComprobarEscritura);
 }
 

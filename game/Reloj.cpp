@@ -1,5 +1,5 @@
+#include "game/Juego.h"
 #include "game/Mensajes.h"
-#include "game/Programa.h"
 #include "game/Sonidos.h"
 #include "game/Tiluk.h"
 #include "platform/services/Services.h"
@@ -31,7 +31,7 @@ void Tiluk::tmrTiempo_Timer() {
         GuardarÚltima();
         // A save dialog open over the window has no game left to save: it closes, and the
         // player reads the line above.
-        p_.frmGuardar.Unload();
+        p_.Resultados.CerrarGuardar();
     }
 }
 

@@ -1,4 +1,4 @@
-#include "game/Programa.h"
+#include "game/Juego.h"
 #include "game/Sonidos.h"
 #include "game/Tiluk.h"
 #include "platform/services/Azar.h"

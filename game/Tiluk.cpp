@@ -5,7 +5,7 @@
 
 #include "game/Diseno.h"
 #include "game/Frases.h"
-#include "game/Programa.h"
+#include "game/Juego.h"
 #include "game/Textos.h"
 #include "records/Archivos.h"
 #include "records/Contadores.h"
@@ -34,34 +34,28 @@ const Font kArial36{QStringLiteral("Arial"), 36, true};
 
 }  // namespace
 
-Tiluk::Tiluk(Programa& programa) : Form(programa.servicios, QStringLiteral("Tiluk")), p_(programa) {
+Tiluk::Tiluk(Juego& juego) : Form(juego.servicios, QStringLiteral("Tiluk")), p_(juego) {
     EndsProgramOnClose = true;
     mnuSalir.Click = [this] { mnuSalir_Click(); };
     mnuSonido.Click = [this] { mnuSonido_Click(); };
-    mnuCasteInglés.Click = [this] { mnuCasteInglés_Click(); };
-    mnuIngléscaste.Click = [this] { mnuInglésCaste_Click(); };
-    mnuCastellano.Click = [this] { mnuCastellano_Click(); };
-    mnuInglés.Click = [this] { mnuInglés_Click(); };
-    mnuCasteInglésAlter.Click = [this] { mnuCasteInglésAlter_Click(); };
-    mnuIndefinido.Click = [this] { mnuIndefinido_Click(); };
-    mnuUnMinuto.Click = [this] { mnuUnMinuto_Click(); };
-    mnuDosMinutos.Click = [this] { mnuDosMinutos_Click(); };
-    mnuTresMinutos.Click = [this] { mnuTresMinutos_Click(); };
-    mnuCuatroMinutos.Click = [this] { mnuCuatroMinutos_Click(); };
     mnuNuevo.Click = [this] { mnuNuevo_Click(); };
     mnuGuardar.Click = [this] { mnuGuardar_Click(); };
     mnuReanudar.Click = [this] { mnuReanudar_Click(); };
     mnuÚltimas.Click = [this] { mnuÚltimas_Click(); };
-    mnuCasteInglésHonor.Click = [this] { mnuCasteInglésHonor_Click(); };
-    mnuInglésCasteHonor.Click = [this] { mnuInglésCasteHonor_Click(); };
-    mnuCasteHonor.Click = [this] { mnuCasteHonor_Click(); };
-    mnuInglésHonor.Click = [this] { mnuInglésHonor_Click(); };
-    mnuCasteoInglésHonor.Click = [this] { mnuCasteoInglésHonor_Click(); };
     mnuNormas.Click = [this] { mnuNormas_Click(); };
     mnuAcerca.Click = [this] { mnuAcerca_Click(); };
     cmdDravolinta.Click = [this] { cmdDravolinta_Click(); };
     cmdMostrar.Click = [this] { cmdMostrar_Click(); };
     cmdOcultar.Click = [this] { cmdOcultar_Click(); };
+    for (std::size_t i = 0; i < registros::Modos().size(); ++i) {
+        const int modo = registros::Modos()[i].número;
+        EntradasModo[i].Click = [this, modo] { ElegirModo(modo); };
+        EntradasCuadro[i].Click = [this, modo] { MostrarCuadro(modo); };
+    }
+    for (std::size_t i = 0; i < registros::LímitesDeTiempo().size(); ++i) {
+        const int minutos = registros::LímitesDeTiempo()[i].minutos;
+        EntradasTiempo[i].Click = [this, minutos] { ElegirTiempo(minutos); };
+    }
     for (int i = 1; i <= 27; ++i) lblTecla[i].Click = [this, i] { lblTecla_Click(i); };
     for (int i = 1; i <= 10; ++i) {
         lblComodín[i].Click = [this, i] { lblComodín_Click(i); };
@@ -262,16 +256,16 @@ void Tiluk::Design() {
            Alignment::Center);
     lblMensajeError.Visible = false;
 
-    mnuCasteInglés.Checked = true;
-    mnuIndefinido.Checked = true;
+    EntradasModo[0].Checked = true;
+    EntradasTiempo[0].Checked = true;
     mnuSonido.Checked = true;
 }
 
 void Tiluk::Form_Load() {
     p_.frmPresenta.Show();
     fSinPartida = true;
-    ElegirModo(1);
-    ElegirTiempo(60);
+    ElegirModo(registros::Modos().front().número);
+    ElegirTiempo(registros::LímitesDeTiempo().front().minutos);
     Sonido = 0;
     mnuGuardar.Enabled = false;
     fComentReanudar = false;
@@ -326,22 +320,9 @@ void Tiluk::ErrorDeArchivo(registros::OperaciónAtrapada operación) {
     fSalirError = true;
 }
 
-std::array<MenuItem*, 5> Tiluk::EntradasDeModo() {
-    return {&mnuCasteInglés, &mnuIngléscaste, &mnuCastellano, &mnuInglés, &mnuCasteInglésAlter};
-}
-
-std::array<MenuItem*, 5> Tiluk::EntradasDeTiempo() {
-    return {&mnuIndefinido, &mnuUnMinuto, &mnuDosMinutos, &mnuTresMinutos, &mnuCuatroMinutos};
-}
-
-std::array<MenuItem*, 5> Tiluk::EntradasDeCuadro() {
-    return {&mnuCasteInglésHonor, &mnuInglésCasteHonor, &mnuCasteHonor, &mnuInglésHonor,
-            &mnuCasteoInglésHonor};
-}
-
 void Tiluk::HabilitarModoYTiempo(bool habilitar) {
-    for (MenuItem* m : EntradasDeModo()) m->Enabled = habilitar;
-    for (MenuItem* m : EntradasDeTiempo()) m->Enabled = habilitar;
+    for (MenuItem* e : EntradasModo) e->Enabled = habilitar;
+    for (MenuItem* e : EntradasTiempo) e->Enabled = habilitar;
 }
 
 void Tiluk::ElegirModo(int modo) {
@@ -353,8 +334,8 @@ void Tiluk::ElegirModo(int modo) {
     if (idioma.primeraInglés != registros::kSinCambio) PrimeraInglés = idioma.primeraInglés;
     if (idioma.últimaCastellano != registros::kSinCambio)
         ÚltimaCastellano = idioma.últimaCastellano;
-    const auto entradas = EntradasDeModo();
-    for (MenuItem* e : entradas) e->Checked = e == entradas[static_cast<std::size_t>(modo - 1)];
+    const auto propia = static_cast<std::size_t>(m - registros::Modos().data());
+    for (MenuItem* e : EntradasModo) e->Checked = e == &EntradasModo[propia];
     Modo = m->número;
     ModoHonor = m->número;
     lblModo.Caption = m->nombre;
@@ -365,47 +346,13 @@ void Tiluk::ElegirModo(int modo) {
     fTresNiveles = m->tresNiveles();
 }
 
-void Tiluk::mnuCasteInglés_Click() {
-    ElegirModo(1);
-}
-void Tiluk::mnuInglésCaste_Click() {
-    ElegirModo(2);
-}
-void Tiluk::mnuCastellano_Click() {
-    ElegirModo(3);
-}
-void Tiluk::mnuInglés_Click() {
-    ElegirModo(4);
-}
-void Tiluk::mnuCasteInglésAlter_Click() {
-    ElegirModo(5);
-}
-
 void Tiluk::ElegirTiempo(int minutos) {
     const registros::LímiteDeTiempo* límite = registros::DatosDeTiempo(minutos);
     if (!límite) return;
     Tiempo = límite->minutos;
     lblMensajeTiem.Caption = límite->mensaje;
-    const auto entradas = EntradasDeTiempo();
-    const MenuItem* propia =
-        entradas[static_cast<std::size_t>(límite - registros::LímitesDeTiempo().data())];
-    for (MenuItem* e : entradas) e->Checked = e == propia;
-}
-
-void Tiluk::mnuIndefinido_Click() {
-    ElegirTiempo(60);
-}
-void Tiluk::mnuUnMinuto_Click() {
-    ElegirTiempo(1);
-}
-void Tiluk::mnuDosMinutos_Click() {
-    ElegirTiempo(2);
-}
-void Tiluk::mnuTresMinutos_Click() {
-    ElegirTiempo(3);
-}
-void Tiluk::mnuCuatroMinutos_Click() {
-    ElegirTiempo(4);
+    const auto propia = static_cast<std::size_t>(límite - registros::LímitesDeTiempo().data());
+    for (MenuItem* e : EntradasTiempo) e->Checked = e == &EntradasTiempo[propia];
 }
 
 void Tiluk::mnuSonido_Click() {

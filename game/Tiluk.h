@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/EntradasDeTabla.h"
 #include "platform/model/ControlArray.h"
 #include "platform/model/Controls.h"
 #include "platform/model/Form.h"
@@ -14,7 +15,7 @@
 #include "records/Modos.h"
 #include "records/Reanudable.h"
 
-class Programa;
+class Juego;
 
 namespace juego {
 
@@ -35,7 +36,7 @@ using plataforma::Timer;
 // data files expect. Members are declared back to front, so the scenery lies behind the play.
 class Tiluk : public plataforma::Form {
   public:
-    explicit Tiluk(Programa& programa);
+    explicit Tiluk(Juego& juego);
 
     // The shared game state.
     std::int16_t NúmNivel = 0;
@@ -119,23 +120,13 @@ class Tiluk : public plataforma::Form {
     QString FechaTexto;
     QString TiempoTexto;
 
-    // The modes, time limits and the sound switch.
-    void mnuCasteInglés_Click();
-    void mnuInglésCaste_Click();
-    void mnuCastellano_Click();
-    void mnuInglés_Click();
-    void mnuCasteInglésAlter_Click();
-    void mnuIndefinido_Click();
-    void mnuUnMinuto_Click();
-    void mnuDosMinutos_Click();
-    void mnuTresMinutos_Click();
-    void mnuCuatroMinutos_Click();
-    void mnuSonido_Click();
-    void mnuSalir_Click();
-    // The handler of the mode numbered `modo`, and that of the limit of `minutos`, as a saved
-    // game names them; another value changes nothing.
+    // The handler of the Modos menu: the mode numbered `modo`; of the Tiempo menu: the limit
+    // of `minutos`. A saved game names them so; another value changes nothing.
     void ElegirModo(int modo);
     void ElegirTiempo(int minutos);
+    // The sound switch and the way out.
+    void mnuSonido_Click();
+    void mnuSalir_Click();
 
     // Saved games.
     void mnuGuardar_Click();
@@ -143,11 +134,8 @@ class Tiluk : public plataforma::Form {
     void NuevoReanudar();
     // The last games and the honour boards.
     void mnuÚltimas_Click();
-    void mnuCasteInglésHonor_Click();
-    void mnuInglésCasteHonor_Click();
-    void mnuCasteHonor_Click();
-    void mnuInglésHonor_Click();
-    void mnuCasteoInglésHonor_Click();
+    // The handler of the Cuadros de honor menu: the board of the mode numbered `modo`.
+    void MostrarCuadro(int modo);
 
     // The word cycle.
     void mnuNuevo_Click();
@@ -355,57 +343,24 @@ class Tiluk : public plataforma::Form {
                       QStringLiteral("Ctrl+S")};
 
     MenuItem mnuModos{*this, QStringLiteral("mnuModos"), QStringLiteral("&Modos")};
-    MenuItem mnuCasteInglés{mnuModos, QStringLiteral("mnuCasteInglés"),
-                            registros::Modos()[0].entrada, registros::Modos()[0].atajo};
-    MenuItem mnuSep6{mnuModos, QStringLiteral("mnuSep6"), QStringLiteral("-")};
-    MenuItem mnuIngléscaste{mnuModos, QStringLiteral("mnuIngléscaste"),
-                            registros::Modos()[1].entrada, registros::Modos()[1].atajo};
-    MenuItem mnuSep7{mnuModos, QStringLiteral("mnuSep7"), QStringLiteral("-")};
-    MenuItem mnuCastellano{mnuModos, QStringLiteral("mnuCastellano"), registros::Modos()[2].entrada,
-                           registros::Modos()[2].atajo};
-    MenuItem mnuSep8{mnuModos, QStringLiteral("mnuSep8"), QStringLiteral("-")};
-    MenuItem mnuInglés{mnuModos, QStringLiteral("mnuInglés"), registros::Modos()[3].entrada,
-                       registros::Modos()[3].atajo};
-    MenuItem mnuSep9{mnuModos, QStringLiteral("mnuSep9"), QStringLiteral("-")};
-    MenuItem mnuCasteInglésAlter{mnuModos, QStringLiteral("mnuCasteInglésAlter"),
-                                 registros::Modos()[4].entrada, registros::Modos()[4].atajo};
+    // One entry a mode, in the order of the mode table.
+    EntradasDeTabla EntradasModo{mnuModos, registros::Modos(), 6, [](const registros::Modo& m) {
+                                     return Entrada{m.menú, m.entrada, m.atajo};
+                                 }};
 
     MenuItem mnuTiempo{*this, QStringLiteral("mnuTiempo"), QStringLiteral("&Tiempo")};
-    MenuItem mnuIndefinido{mnuTiempo, QStringLiteral("mnuIndefinido"),
-                           registros::LímitesDeTiempo()[0].texto,
-                           registros::LímitesDeTiempo()[0].atajo};
-    MenuItem mnuSep10{mnuTiempo, QStringLiteral("mnuSep10"), QStringLiteral("-")};
-    MenuItem mnuUnMinuto{mnuTiempo, QStringLiteral("mnuUnMinuto"),
-                         registros::LímitesDeTiempo()[1].texto,
-                         registros::LímitesDeTiempo()[1].atajo};
-    MenuItem mnuSep11{mnuTiempo, QStringLiteral("mnuSep11"), QStringLiteral("-")};
-    MenuItem mnuDosMinutos{mnuTiempo, QStringLiteral("mnuDosMinutos"),
-                           registros::LímitesDeTiempo()[2].texto,
-                           registros::LímitesDeTiempo()[2].atajo};
-    MenuItem mnuSep12{mnuTiempo, QStringLiteral("mnuSep12"), QStringLiteral("-")};
-    MenuItem mnuTresMinutos{mnuTiempo, QStringLiteral("mnuTresMinutos"),
-                            registros::LímitesDeTiempo()[3].texto,
-                            registros::LímitesDeTiempo()[3].atajo};
-    MenuItem mnuSep13{mnuTiempo, QStringLiteral("mnuSep13"), QStringLiteral("-")};
-    MenuItem mnuCuatroMinutos{mnuTiempo, QStringLiteral("mnuCuatroMinutos"),
-                              registros::LímitesDeTiempo()[4].texto,
-                              registros::LímitesDeTiempo()[4].atajo};
+    // One entry a time limit, in the order of the table of limits.
+    EntradasDeTabla EntradasTiempo{mnuTiempo, registros::LímitesDeTiempo(), 10,
+                                   [](const registros::LímiteDeTiempo& l) {
+                                       return Entrada{l.menú, l.texto, l.atajo};
+                                   }};
 
     MenuItem mnuCuadros{*this, QStringLiteral("mnuCuadros"), QStringLiteral("&Cuadros de honor")};
-    MenuItem mnuCasteInglésHonor{mnuCuadros, QStringLiteral("mnuCasteInglésHonor"),
-                                 registros::Modos()[0].nombre};
-    MenuItem mnuSep14{mnuCuadros, QStringLiteral("mnuSep14"), QStringLiteral("-")};
-    MenuItem mnuInglésCasteHonor{mnuCuadros, QStringLiteral("mnuInglésCasteHonor"),
-                                 registros::Modos()[1].nombre};
-    MenuItem mnuSep15{mnuCuadros, QStringLiteral("mnuSep15"), QStringLiteral("-")};
-    MenuItem mnuCasteHonor{mnuCuadros, QStringLiteral("mnuCasteHonor"),
-                           registros::Modos()[2].nombre};
-    MenuItem mnuSep16{mnuCuadros, QStringLiteral("mnuSep16"), QStringLiteral("-")};
-    MenuItem mnuInglésHonor{mnuCuadros, QStringLiteral("mnuInglésHonor"),
-                            registros::Modos()[3].nombre};
-    MenuItem mnuSep17{mnuCuadros, QStringLiteral("mnuSep17"), QStringLiteral("-")};
-    MenuItem mnuCasteoInglésHonor{mnuCuadros, QStringLiteral("mnuCasteoInglésHonor"),
-                                  registros::Modos()[4].nombre};
+    // One entry a mode, in the order of the mode table.
+    EntradasDeTabla EntradasCuadro{mnuCuadros, registros::Modos(), 14,
+                                   [](const registros::Modo& m) {
+                                       return Entrada{m.menúCuadro, m.nombre, {}};
+                                   }};
 
     MenuItem mnuAyuda{*this, QStringLiteral("mnuAyuda"), QStringLiteral("&Ayuda")};
     MenuItem mnuNormas{mnuAyuda, QStringLiteral("mnuNormas"), QStringLiteral("Normas del juego")};
@@ -418,11 +373,6 @@ class Tiluk : public plataforma::Form {
     void Form_KeyPress(std::int16_t& keyAscii) override;
 
   private:
-    // The entries of the Modos, Tiempo and Cuadros menus, in the order of their tables.
-    std::array<MenuItem*, 5> EntradasDeModo();
-    std::array<MenuItem*, 5> EntradasDeTiempo();
-    std::array<MenuItem*, 5> EntradasDeCuadro();
-    void MostrarCuadro(int modo);
     // The mode and time entries, disabled while a game runs.
     void HabilitarModoYTiempo(bool habilitar);
     // The count of saved games, read again from "Ultimo.dat" into `último`; "Reanudar
@@ -463,7 +413,7 @@ class Tiluk : public plataforma::Form {
     void PantallasEntrePalabras();
     void EmpezarPalabra();
 
-    Programa& p_;
+    Juego& p_;
 };
 
 }  // namespace juego

@@ -1,7 +1,7 @@
 #include "game/frmAcerca.h"
 
 #include "game/Diseno.h"
-#include "game/Programa.h"
+#include "game/Juego.h"
 #include "game/Sonidos.h"
 #include "game/Textos.h"
 #include "game/TextosAyuda.h"
@@ -24,8 +24,7 @@ void Información(plataforma::Label& l, int top, int height, int texto,
 
 }  // namespace
 
-frmAcerca::frmAcerca(Programa& programa)
-    : Form(programa.servicios, QStringLiteral("frmAcerca")), p_(programa) {
+frmAcerca::frmAcerca(Juego& juego) : Form(juego.servicios, QStringLiteral("frmAcerca")), p_(juego) {
     Label9.Click = [this] { Label9_Click(); };
     Label10.Click = [this] { Label10_Click(); };
     Label11.Click = [this] { Label11_Click(); };

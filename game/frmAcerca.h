@@ -6,7 +6,7 @@
 #include "platform/model/Controls.h"
 #include "platform/model/Form.h"
 
-class Programa;
+class Juego;
 
 namespace juego {
 
@@ -14,7 +14,7 @@ namespace juego {
 // few words about the game, and an advert that opens the dictionary's page.
 class frmAcerca : public plataforma::Form {
   public:
-    explicit frmAcerca(Programa& programa);
+    explicit frmAcerca(Juego& juego);
 
     void Label9_Click() { PasarFicha(0); }
     void Label10_Click() { PasarFicha(1); }
@@ -69,7 +69,7 @@ class frmAcerca : public plataforma::Form {
     std::int16_t& ContadorDe(int i);
     plataforma::Shape& FondoLetra(int i);
 
-    Programa& p_;
+    Juego& p_;
 };
 
 }  // namespace juego

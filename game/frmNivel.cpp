@@ -1,7 +1,7 @@
 #include "game/frmNivel.h"
 
 #include "game/Diseno.h"
-#include "game/Programa.h"
+#include "game/Juego.h"
 #include "game/TextosNivel.h"
 #include "platform/model/NumeroTexto.h"
 
@@ -9,8 +9,7 @@ namespace juego {
 
 namespace c = plataforma::colores;
 
-frmNivel::frmNivel(Programa& programa)
-    : Form(programa.servicios, QStringLiteral("frmNivel")), p_(programa) {
+frmNivel::frmNivel(Juego& juego) : Form(juego.servicios, QStringLiteral("frmNivel")), p_(juego) {
     cmdAceptar.Click = [this] { cmdAceptar_Click(); };
 }
 

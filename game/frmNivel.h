@@ -7,7 +7,7 @@
 #include "platform/model/Controls.h"
 #include "platform/model/Form.h"
 
-class Programa;
+class Juego;
 
 namespace juego {
 
@@ -15,7 +15,7 @@ namespace juego {
 // which hint letters the level gives; the T I L U K tiles show it too.
 class frmNivel : public plataforma::Form {
   public:
-    explicit frmNivel(Programa& programa);
+    explicit frmNivel(Juego& juego);
 
     void cmdAceptar_Click() { Unload(); }
 
@@ -40,7 +40,7 @@ class frmNivel : public plataforma::Form {
     void Aplicar(std::span<const TextosNivel> niveles);
     void Encoger(plataforma::Label& ficha);
 
-    Programa& p_;
+    Juego& p_;
 };
 
 }  // namespace juego

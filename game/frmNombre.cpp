@@ -1,12 +1,11 @@
 #include "game/frmNombre.h"
 
 #include "game/Diseno.h"
-#include "game/Programa.h"
+#include "game/Juego.h"
 
 namespace juego {
 
-frmNombre::frmNombre(Programa& programa)
-    : Form(programa.servicios, QStringLiteral("frmNombre")), p_(programa) {
+frmNombre::frmNombre(Juego& juego) : Form(juego.servicios, QStringLiteral("frmNombre")), p_(juego) {
     cmdAceptar.Click = [this] { cmdAceptar_Click(); };
 }
 

@@ -3,7 +3,7 @@
 #include "platform/model/Controls.h"
 #include "platform/model/Form.h"
 
-class Programa;
+class Juego;
 
 namespace juego {
 
@@ -11,7 +11,7 @@ namespace juego {
 // whether it names several people.
 class frmNombre : public plataforma::Form {
   public:
-    explicit frmNombre(Programa& programa);
+    explicit frmNombre(Juego& juego);
 
     void cmdAceptar_Click() { Unload(); }
 
@@ -24,7 +24,7 @@ class frmNombre : public plataforma::Form {
     void Form_QueryUnload(std::int16_t& cancel, UnloadMode mode) override;
 
   private:
-    Programa& p_;
+    Juego& p_;
 };
 
 // Whether a name names several people: it holds " y ", " e " or " o ", in any case.

@@ -1,7 +1,7 @@
 #include "game/frmNormas.h"
 
 #include "game/Diseno.h"
-#include "game/Programa.h"
+#include "game/Juego.h"
 #include "game/TextosAyuda.h"
 
 namespace juego {
@@ -74,7 +74,7 @@ void Caja(plataforma::Shape& s, int left, int top, int width, int height) {
 
 }  // namespace
 
-frmNormas::frmNormas(Programa& programa) : Form(programa.servicios, QStringLiteral("frmNormas")) {
+frmNormas::frmNormas(Juego& juego) : Form(juego.servicios, QStringLiteral("frmNormas")) {
     cmdAceptar.Click = [this] { cmdAceptar_Click(); };
 }
 

@@ -3,7 +3,7 @@
 #include "platform/model/Controls.h"
 #include "platform/model/Form.h"
 
-class Programa;
+class Juego;
 
 namespace juego {
 
@@ -11,7 +11,7 @@ namespace juego {
 // than closing.
 class frmNormas : public plataforma::Form {
   public:
-    explicit frmNormas(Programa& programa);
+    explicit frmNormas(Juego& juego);
 
     void cmdAceptar_Click() { Unload(); }
 

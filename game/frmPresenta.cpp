@@ -1,13 +1,13 @@
 #include "game/frmPresenta.h"
 
-#include "game/Programa.h"
+#include "game/Juego.h"
 #include "records/Archivos.h"
 #include "records/Contadores.h"
 
 namespace juego {
 
-frmPresenta::frmPresenta(Programa& programa)
-    : Form(programa.servicios, QStringLiteral("frmPresenta")), p_(programa) {
+frmPresenta::frmPresenta(Juego& juego)
+    : Form(juego.servicios, QStringLiteral("frmPresenta")), p_(juego) {
     Picture1.Click = [this] { Picture1_Click(); };
     Picture2.Click = [this] { Picture2_Click(); };
     Picture3.Click = [this] { Picture3_Click(); };

@@ -3,7 +3,7 @@
 #include "platform/model/Controls.h"
 #include "platform/model/Form.h"
 
-class Programa;
+class Juego;
 
 namespace juego {
 
@@ -11,7 +11,7 @@ namespace juego {
 // "Salir", Esc and the close box end the program.
 class frmPresenta : public plataforma::Form {
   public:
-    explicit frmPresenta(Programa& programa);
+    explicit frmPresenta(Juego& juego);
 
     void Form_Click() override;
     void Picture1_Click() { Form_Click(); }
@@ -39,7 +39,7 @@ class frmPresenta : public plataforma::Form {
   private:
     void MostrarPrincipal();
 
-    Programa& p_;
+    Juego& p_;
 };
 
 }  // namespace juego

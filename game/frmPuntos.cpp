@@ -1,8 +1,8 @@
 #include "game/frmPuntos.h"
 
 #include "game/Diseno.h"
+#include "game/Juego.h"
 #include "game/Mensajes.h"
-#include "game/Programa.h"
 #include "game/Sonidos.h"
 #include "platform/model/NumeroTexto.h"
 
@@ -10,8 +10,7 @@ namespace juego {
 
 namespace c = plataforma::colores;
 
-frmPuntos::frmPuntos(Programa& programa)
-    : Form(programa.servicios, QStringLiteral("frmPuntos")), p_(programa) {
+frmPuntos::frmPuntos(Juego& juego) : Form(juego.servicios, QStringLiteral("frmPuntos")), p_(juego) {
     cmdAceptar.Click = [this] { cmdAceptar_Click(); };
     Timer1.OnTimer = [this] { Timer1_Timer(); };
     Timer2.OnTimer = [this] { Timer2_Timer(); };

@@ -8,7 +8,7 @@
 #include "platform/model/MMControl.h"
 #include "platform/model/Timer.h"
 
-class Programa;
+class Juego;
 
 namespace juego {
 
@@ -16,7 +16,7 @@ namespace juego {
 // bonus as tokens and gives the pleno and 200-tiluk wildcards.
 class frmPuntos : public plataforma::Form {
   public:
-    explicit frmPuntos(Programa& programa);
+    explicit frmPuntos(Juego& juego);
 
     void cmdAceptar_Click() { Unload(); }
     void Timer1_Timer();
@@ -50,7 +50,7 @@ class frmPuntos : public plataforma::Form {
     void Comodín200();
     void MostrarFichas(bool visibles);
 
-    Programa& p_;
+    Juego& p_;
     std::int16_t Bonificación = 0;
     std::int16_t Parpadeos = 0;
     bool fComodínExtra = false;

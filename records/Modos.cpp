@@ -13,19 +13,24 @@ const std::array<Modo, 5>& Modos() {
     static const std::array<Modo, 5> kModos = {{
         {1, QStringLiteral("Castellano e inglés"), QStringLiteral("Castellano e inglés (15 y 15). 6 niveles"), QStringLiteral("Ctrl+E"),
          {false, false, 16, 15}, 6, 510, 1980,
-         {QStringLiteral("CeI.rnd"), QStringLiteral("UltCeI.dat"), &Búferes::CuadroCeI}},
+         {QStringLiteral("CeI.rnd"), QStringLiteral("UltCeI.dat"), 0},
+         QStringLiteral("mnuCasteInglés"), QStringLiteral("mnuCasteInglésHonor")},
         {2, QStringLiteral("Inglés y castellano"), QStringLiteral("Inglés y castellano (15 y 15). 6 niveles"), QStringLiteral("Ctrl+Y"),
          {true, false, kSinCambio, kSinCambio}, 6, 1470, 540,
-         {QStringLiteral("IyC.rnd"), QStringLiteral("UltIyC.dat"), &Búferes::CuadroIyC}},
+         {QStringLiteral("IyC.rnd"), QStringLiteral("UltIyC.dat"), 1},
+         QStringLiteral("mnuIngléscaste"), QStringLiteral("mnuInglésCasteHonor")},
         {3, QStringLiteral("Castellano"), QStringLiteral("Castellano (las 30). 3 niveles"), QStringLiteral("Ctrl+C"),
          {false, false, 32, 40}, 3, 990, kSinCambio,
-         {QStringLiteral("Cas.rnd"), QStringLiteral("UltCas.dat"), &Búferes::CuadroCas}},
+         {QStringLiteral("Cas.rnd"), QStringLiteral("UltCas.dat"), 2},
+         QStringLiteral("mnuCastellano"), QStringLiteral("mnuCasteHonor")},
         {4, QStringLiteral("Inglés"), QStringLiteral("Inglés (las 30). 3 niveles"), QStringLiteral("Ctrl+I"),
          {false, false, 1, 0}, 3, kSinCambio, 1230,
-         {QStringLiteral("Ingl.rnd"), QStringLiteral("UltIng.dat"), &Búferes::CuadroIng}},
+         {QStringLiteral("Ingl.rnd"), QStringLiteral("UltIng.dat"), 3},
+         QStringLiteral("mnuInglés"), QStringLiteral("mnuInglésHonor")},
         {5, QStringLiteral("Castellano o inglés"), QStringLiteral("Castellano o inglés (una de cada). 3 niveles"), QStringLiteral("Ctrl+O"),
          {false, true, kSinCambio, kSinCambio}, 3, 510, 1980,
-         {QStringLiteral("CoI.rnd"), QStringLiteral("UltCoI.dat"), &Búferes::CuadroCoI}},
+         {QStringLiteral("CoI.rnd"), QStringLiteral("UltCoI.dat"), 4},
+         QStringLiteral("mnuCasteInglésAlter"), QStringLiteral("mnuCasteoInglésHonor")},
     }};
     // clang-format on
     return kModos;
@@ -48,11 +53,11 @@ std::optional<QString> NombreDeModo(int modo) {
 const std::array<LímiteDeTiempo, 5>& LímitesDeTiempo() {
     // clang-format off
     static const std::array<LímiteDeTiempo, 5> kLímites = {{
-        {60, QStringLiteral("Indefinido"), QStringLiteral("Tiempo indefinido"), QStringLiteral("F5")},
-        {1, QStringLiteral("1 minuto"), QStringLiteral("Tiempo: 1 minuto"), QStringLiteral("F1")},
-        {2, QStringLiteral("2 minutos"), QStringLiteral("Tiempo: 2 minutos"), QStringLiteral("F2")},
-        {3, QStringLiteral("3 minutos"), QStringLiteral("Tiempo: 3 minutos"), QStringLiteral("F3")},
-        {4, QStringLiteral("4 minutos"), QStringLiteral("Tiempo: 4 minutos"), QStringLiteral("F4")},
+        {kSinLímite, QStringLiteral("Indefinido"), QStringLiteral("Tiempo indefinido"), QStringLiteral("F5"), QStringLiteral("mnuIndefinido")},
+        {1, QStringLiteral("1 minuto"), QStringLiteral("Tiempo: 1 minuto"), QStringLiteral("F1"), QStringLiteral("mnuUnMinuto")},
+        {2, QStringLiteral("2 minutos"), QStringLiteral("Tiempo: 2 minutos"), QStringLiteral("F2"), QStringLiteral("mnuDosMinutos")},
+        {3, QStringLiteral("3 minutos"), QStringLiteral("Tiempo: 3 minutos"), QStringLiteral("F3"), QStringLiteral("mnuTresMinutos")},
+        {4, QStringLiteral("4 minutos"), QStringLiteral("Tiempo: 4 minutos"), QStringLiteral("F4"), QStringLiteral("mnuCuatroMinutos")},
     }};
     // clang-format on
     return kLímites;

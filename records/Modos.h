@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -33,13 +34,16 @@ bool PalabraCastellana(const ReglaIdioma& regla, int palabra, int alter);
 struct ArchivosDeModo {
     QString tablero;
     QString contador;
-    RegCuadro Búferes::*búfer;
+    std::size_t búfer;  // in Búferes::Cuadros
+
+    RegCuadro& Búfer(Búferes& búferes) const { return búferes.Cuadros.at(búfer); }
 };
 
 // One mode: its number, its name (on the main window, the boards menu, the board, the
 // diploma, the resume dialog and the last games), its entry and shortcut in the Modos menu,
 // the language of its words, its levels, where its language frames stand under the name
-// (kSinCambio: left where it was) and its honour board.
+// (kSinCambio: left where it was), its honour board, and the names of its entries in the
+// Modos and Cuadros de honor menus.
 struct Modo {
     std::int16_t número;
     QString nombre;
@@ -50,6 +54,8 @@ struct Modo {
     int tapa1;
     int tapa2;
     ArchivosDeModo archivos;
+    QString menú;
+    QString menúCuadro;
 
     bool tresNiveles() const { return niveles == 3; }
 };
@@ -61,14 +67,18 @@ const Modo* DatosDeModo(int modo);
 const ArchivosDeModo* ArchivosDelModo(int modo);
 std::optional<QString> NombreDeModo(int modo);
 
-// One time limit a word: its minutes (60: none, the word clock never gets there), its text
-// (the menu entry, and what the boards and the last games keep), the main window's line and
-// the menu shortcut.
+// The minutes of "Indefinido", no limit: the word clock never gets there.
+inline constexpr std::int16_t kSinLímite = 60;
+
+// One time limit a word: its minutes (kSinLímite: none), its text
+// (the menu entry, and what the boards and the last games keep), the main window's line, the
+// menu shortcut and the name of its entry in the Tiempo menu.
 struct LímiteDeTiempo {
     std::int16_t minutos;
     QString texto;
     QString mensaje;
     QString atajo;
+    QString menú;
 };
 
 // The five limits in menu order: "Indefinido", then 1 to 4 minutes.

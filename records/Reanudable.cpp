@@ -61,7 +61,7 @@ bool PartidaJugable(const RegGuardada& r) {
     const Modo* modo = DatosDeModo(g.Modo);
     if (!Entre(g.NúmPalabra, 3, 30) || !modo) return false;
     if (!DatosDeTiempo(g.Tiempo)) return false;
-    if (!Entre(g.Alter, g.Modo == 5 ? 1 : 0, 2)) return false;
+    if (!Entre(g.Alter, modo->idioma.alterno ? 1 : 0, 2)) return false;
     if (!Entre(g.puntos, 0, 450) || !Entre(g.plenos, 0, g.NúmPalabra - 1)) return false;
     if (!Entre(g.comodines, 0, 10)) return false;
     const bool castellana = PalabraCastellana(modo->idioma, g.NúmPalabra, g.Alter);

@@ -55,11 +55,9 @@ static_assert(sizeof(RegÚltima) == 53);
 // first use.
 struct Búferes {
     RegGuardada PartidaGuardada{};
-    RegCuadro CuadroCeI{};
-    RegCuadro CuadroIyC{};
-    RegCuadro CuadroCas{};
-    RegCuadro CuadroIng{};
-    RegCuadro CuadroCoI{};
+    // The boards of modes 1-5 in their order (CuadroCeI, CuadroIyC, CuadroCas, CuadroIng,
+    // CuadroCoI), each used only with its mode's board file.
+    std::array<RegCuadro, 5> Cuadros{};
     RegÚltima ÚltimaPartida{};
 };
 

@@ -1,7 +1,7 @@
-#include "game/Programa.h"
 #include "records/Campos.h"
 #include "records/Listas.h"
 #include "results/Cuadros.h"
+#include "results/Programa.h"
 #include "results/frmFecha.h"
 
 // Ranking a won game into its mode's honour board: below every place with as many tiluks or
@@ -18,7 +18,7 @@ void frmFecha::InsertarEnCuadro(const FilaCuadro& fila) {
     registros::PonerTexto(lugar.Tiempo, TiempoCua);
     registros::PonerTexto(lugar.Fecha, FechaCua);
     // These files are counted on; should they fail, the program still does not end abruptly.
-    if (!registros::ClasificarEnCuadro(fila.archivos, p_.Búferes.*(fila.archivos.búfer), lugar,
+    if (!registros::ClasificarEnCuadro(fila.archivos, fila.archivos.Búfer(p_.Búferes), lugar,
                                        fila.cuenta, Posición, puntosCua))
         t.ErrorDeArchivo(registros::OperaciónAtrapada::ClasificarCuadro);
 }

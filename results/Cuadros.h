@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -17,14 +18,14 @@ struct FilaCuadro {
 
 // The count variables of the five boards, as the board and the congratulations screen keep them.
 struct CuentasCuadros {
-    std::int16_t UltCeI = 0, UltIyC = 0, UltCas = 0, UltIng = 0, UltCoI = 0;
+    // Modes 1-5 in their order: UltCeI, UltIyC, UltCas, UltIng, UltCoI.
+    std::array<std::int16_t, 5> Ult{};
 
     // The row of the mode numbered `modo`, with its count variable; nothing outside 1-5.
     std::optional<FilaCuadro> DelModo(int modo) {
         const registros::ArchivosDeModo* archivos = registros::ArchivosDelModo(modo);
         if (!archivos) return std::nullopt;
-        std::int16_t* cuentas[] = {&UltCeI, &UltIyC, &UltCas, &UltIng, &UltCoI};
-        return FilaCuadro{modo, *archivos, *cuentas[modo - 1]};
+        return FilaCuadro{modo, *archivos, Ult.at(static_cast<std::size_t>(modo - 1))};
     }
 };
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include "game/Diseno.h"
 
-#include "game/Programa.h"
 #include "records/ArchivoRegistros.h"
 #include "records/Campos.h"
 #include "records/Contadores.h"
 #include "records/Listas.h"
 #include "results/Diseno.h"
 #include "results/Imprimir.h"
+#include "results/Programa.h"
 
 namespace resultados {
 
@@ -84,7 +84,7 @@ void frmCuadro::CargarCuadro(const FilaCuadro& fila) {
     if (!leída) return falla();
     fila.cuenta = std::min(*leída, kPlazas);
     if (fila.cuenta == 0) return;
-    registros::RegCuadro& R = p_.Búferes.*(fila.archivos.búfer);
+    registros::RegCuadro& R = fila.archivos.Búfer(p_.Búferes);
     registros::ArchivoRegistros<registros::RegCuadro> B(fila.archivos.tablero);
     if (!B.Abrir()) return falla();
     for (Fila = 1; Fila <= fila.cuenta; ++Fila) {
@@ -123,7 +123,7 @@ void frmCuadro::Restablecer(const FilaCuadro& fila) {
         p_.Tiluk.ErrorDeArchivo(registros::OperaciónAtrapada::RestablecerCuadro);
     };
     fila.cuenta = 0;
-    if (!registros::RestablecerCuadro(fila.archivos, p_.Búferes.*(fila.archivos.búfer))) falla();
+    if (!registros::RestablecerCuadro(fila.archivos, fila.archivos.Búfer(p_.Búferes))) falla();
 }
 
 void frmCuadro::cmdImprimir_Click() {

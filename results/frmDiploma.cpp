@@ -1,13 +1,13 @@
 #include "results/frmDiploma.h"
 
 #include "game/Diseno.h"
-#include "game/Programa.h"
 #include "game/Sonidos.h"
 #include "records/Archivos.h"
 #include "records/Campos.h"
 #include "records/Modos.h"
 #include "results/Diseno.h"
 #include "results/Imprimir.h"
+#include "results/Programa.h"
 
 namespace resultados {
 

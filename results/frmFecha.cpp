@@ -2,11 +2,11 @@
 
 #include "game/Diseno.h"
 #include "game/Mensajes.h"
-#include "game/Programa.h"
 #include "game/Sonidos.h"
 #include "platform/services/Services.h"
 #include "platform/services/TimeText.h"
 #include "results/Diseno.h"
+#include "results/Programa.h"
 
 namespace resultados {
 

@@ -2,7 +2,6 @@
 
 #include "game/Diseno.h"
 #include "game/Mensajes.h"
-#include "game/Programa.h"
 #include "platform/model/Secreto.h"
 #include "platform/services/Services.h"
 #include "platform/services/TimeText.h"
@@ -10,6 +9,7 @@
 #include "records/Campos.h"
 #include "records/Listas.h"
 #include "results/Diseno.h"
+#include "results/Programa.h"
 
 namespace resultados {
 

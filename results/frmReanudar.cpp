@@ -2,7 +2,6 @@
 
 #include "game/Diseno.h"
 #include "game/Mensajes.h"
-#include "game/Programa.h"
 #include "platform/model/Secreto.h"
 #include "platform/services/Services.h"
 #include "records/ArchivoRegistros.h"
@@ -13,6 +12,7 @@
 #include "records/Modos.h"
 #include "records/Reanudable.h"
 #include "results/Diseno.h"
+#include "results/Programa.h"
 
 namespace resultados {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include "game/Diseno.h"
 
-#include "game/Programa.h"
 #include "records/ArchivoRegistros.h"
 #include "records/Archivos.h"
 #include "records/Campos.h"
@@ -11,6 +10,7 @@
 #include "records/Modos.h"
 #include "results/Diseno.h"
 #include "results/Imprimir.h"
+#include "results/Programa.h"
 
 namespace resultados {
 

@@ -2,7 +2,7 @@
 // game may bring, in both languages.
 #include <benchmark/benchmark.h>
 
-#include "game/Programa.h"
+#include "results/Programa.h"
 #include "tests/harness/Servicios.h"
 
 namespace {

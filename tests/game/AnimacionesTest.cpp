@@ -18,7 +18,7 @@ class AnimacionesTest : public Partida {
     void SetUp() override {
         Partida::SetUp();
         ponerDibujos();
-        t().mnuCastellano_Click();
+        t().ElegirModo(3);
         empezarEn(21, 22);  // NIÑA, no hints
     }
 
@@ -63,7 +63,7 @@ TEST_F(AnimacionesTest, AWordSolvedWithoutAFailureMakesTilukJumpFourTimes) {
     for (int fallos : {0, 1, 2}) {
         SCOPED_TRACE(fallos);
         reiniciar();
-        t().mnuCastellano_Click();
+        t().ElegirModo(3);
         empezarEn(21, 22);
         fallar(fallos);
         resolver();
@@ -77,7 +77,7 @@ TEST_F(AnimacionesTest, AWordSolvedWithoutAFailureMakesTilukJumpFourTimes) {
 
     // After word 30 no word follows: the jump changes only the picture of the hidden box.
     reiniciar();
-    t().mnuCastellano_Click();
+    t().ElegirModo(3);
     empezarEn(30, 22);
     resolver();
     ASSERT_TRUE(t().fSinPartida);
@@ -117,7 +117,7 @@ TEST_F(AnimacionesTest, LettersAndTheWildcardWaitWhileTilukTrembles) {
         for (const auto& m : momentos) {
             SCOPED_TRACE(testing::Message() << "input " << entrada << " at " << m.ms << " ms");
             reiniciar();
-            t().mnuCastellano_Click();
+            t().ElegirModo(3);
             empezarEn(21, 22);  // NIÑA
             t().cmdMostrar_Click();
             fallar(6);
@@ -175,7 +175,7 @@ TEST_F(AnimacionesTest, TilukFallsAndAtTheFourthFallStormsOff) {
     for (int caída : {1, 3, 4}) {
         SCOPED_TRACE(caída);
         reiniciar();
-        t().mnuCastellano_Click();
+        t().ElegirModo(3);
         t().Caídas = static_cast<std::int16_t>(caída - 1);
         empezarEn(21, 22);
         caer();
@@ -196,7 +196,7 @@ TEST_F(AnimacionesTest, TheFallenTilukSpeaksWhenHeLands) {
     for (int caída : {1, 4}) {
         SCOPED_TRACE(caída);
         reiniciar();
-        t().mnuCastellano_Click();
+        t().ElegirModo(3);
         t().Caídas = static_cast<std::int16_t>(caída - 1);
         empezarEn(21, 22);
         const QString antes = QStringLiteral("(the remark of the last fall)");

@@ -32,8 +32,8 @@ TEST_F(ArranqueTest, StartUpGivesTheGameItsStartValues) {
     EXPECT_EQ(t.Músicas[12], QStringLiteral("Musica12.mid"));
     EXPECT_FALSE(t.mnuGuardar.Enabled);
     EXPECT_TRUE(t.mnuNuevo.Enabled);
-    EXPECT_TRUE(t.mnuCasteInglés.Checked);
-    EXPECT_TRUE(t.mnuIndefinido.Checked);
+    EXPECT_TRUE(t.EntradasModo[0].Checked);
+    EXPECT_TRUE(t.EntradasTiempo[0].Checked);
     EXPECT_TRUE(t.mnuSonido.Checked);
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(t.picFondo[i].Visible, i == 2) << i;
     EXPECT_FALSE(t.lblMensajeError.Visible);

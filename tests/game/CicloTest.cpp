@@ -7,7 +7,7 @@ using prueba::Partida;
 class CicloTest : public Partida {};
 
 TEST_F(CicloTest, AWordAlreadyPlayedInTheGameIsDrawnAgain) {
-    t().mnuCastellano_Click();
+    t().ElegirModo(3);
     sortear({22});
     nuevo();
     ASSERT_EQ(t().Palabra, QStringLiteral("NIÑA"));
@@ -35,11 +35,11 @@ TEST_F(CicloTest, EveryWordClosesTheTwelveTracksAndStartsOneWhileSoundIsOn) {
 }
 
 TEST_F(CicloTest, TheBoxesAreCentredOverThePlayArea) {
-    t().mnuCastellano_Click();
+    t().ElegirModo(3);
     for (int letras = 4; letras <= 10; ++letras) {
         SCOPED_TRACE(letras);
         reiniciar();
-        t().mnuCastellano_Click();
+        t().ElegirModo(3);
         empezarEn(1, posiciónDeLongitud(vocabulario::ListaCastel(), letras));
         const int primera = (8560 - 780 * letras) / 2;
         for (int i = 1; i <= 10; ++i) {
@@ -70,7 +70,7 @@ TEST_F(CicloTest, EachLevelShowsItsHintsAndItsNumbers) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.palabra);
         reiniciar();
-        t().mnuInglésCaste_Click();  // Spanish from word 16; before it the word is English
+        t().ElegirModo(2);  // Spanish from word 16; before it the word is English
         const bool castellano = c.palabra > 15;
         empezarEn(c.palabra, castellano ? 22 : 2);  // NIÑA, or BOSS
         QString esperadas = QString::fromUtf8(c.casillas);

@@ -198,7 +198,7 @@ TEST_F(ComentarioFalloTest, EachCallReseedsAndDrawsWithinItsRangeWithRepeatsAllo
 }
 
 TEST_F(ComentarioFalloTest, TheSixthFailureShowsTheCryInItsLabel) {
-    t().mnuCastellano_Click();
+    t().ElegirModo(3);
     s.azar.guiar(DrawPurpose::Anguish, 16, {7});
     empezarEn(12, 22);  // NIÑA
     fallar(6);

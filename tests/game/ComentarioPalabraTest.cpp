@@ -344,7 +344,7 @@ TEST_F(ComentarioPalabraTest, TheTableSaysEachLineWordForWord) {
 }
 
 TEST_F(ComentarioPalabraTest, EachWordOfAGameShowsItsLineWhileOtherDrawsRunFreely) {
-    t().mnuCastellano_Click();
+    t().ElegirModo(3);
     // Word 1 draws 4 for its comment, word 2 draws 11; the words and the music draw freely.
     s.azar.guiar(DrawPurpose::Comment, 23, {4, 11});
     nuevo();
@@ -365,7 +365,7 @@ TEST_F(ComentarioPalabraTest, EachWordOfAGameShowsItsLineWhileOtherDrawsRunFreel
 }
 
 TEST_F(ComentarioPalabraTest, AWordAfterAPlenoOnTheFirstPraisesIt) {
-    t().mnuCastellano_Click();
+    t().ElegirModo(3);
     nuevo();
     resolver();
     ASSERT_EQ(t().NúmPalabra, 2);

@@ -8,7 +8,7 @@ class ComodinesTest : public Partida {
   protected:
     void SetUp() override {
         Partida::SetUp();
-        t().mnuCastellano_Click();
+        t().ElegirModo(3);
     }
 };
 
@@ -127,7 +127,7 @@ TEST_F(ComodinesTest, TheBoxesAnswerTheirOwnClicks) {
         p = std::make_unique<Programa>(s.servicios);
         iniciar();
         p->frmPresenta.Form_Click();
-        t().mnuCastellano_Click();
+        t().ElegirModo(3);
         empezarEn(21, 22);
         t().lblComodín[1].Click();
         ASSERT_TRUE(t().fComodín);
@@ -163,7 +163,7 @@ TEST_F(ComodinesTest, AWildcardThatBringsTheSixthFailureAdvisesTheNextOne) {
         p = std::make_unique<Programa>(s.servicios);
         iniciar();
         p->frmPresenta.Form_Click();
-        t().mnuCastellano_Click();
+        t().ElegirModo(3);
         nuevo(QString::fromUtf8(c.nombre));
         t().NúmPalabra = 0;
         sortear({22});  // NIÑA with N and A shown

@@ -19,20 +19,13 @@ TEST_F(CuartaCaídaTest, TheFourthFallLocksTheGameUntilTheProgramEnds) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         reiniciar();
-        t().mnuInglés_Click();
-        std::vector<plataforma::MenuItem*> bloqueados = {&t().mnuNuevo,
-                                                         &t().mnuSonido,
-                                                         &t().mnuÚltimas,
-                                                         &t().mnuNormas,
-                                                         &t().mnuAcerca,
-                                                         &t().mnuCasteInglésHonor,
-                                                         &t().mnuInglésCasteHonor,
-                                                         &t().mnuCasteHonor,
-                                                         &t().mnuInglésHonor,
-                                                         &t().mnuCasteoInglésHonor,
-                                                         &t().mnuCasteInglés,
-                                                         &t().mnuIndefinido,
-                                                         &t().mnuCuatroMinutos};
+        t().ElegirModo(4);
+        std::vector<plataforma::MenuItem*> bloqueados = {
+            &t().mnuNuevo,          &t().mnuSonido,         &t().mnuÚltimas,
+            &t().mnuNormas,         &t().mnuAcerca,         &t().EntradasCuadro[0],
+            &t().EntradasCuadro[1], &t().EntradasCuadro[2], &t().EntradasCuadro[3],
+            &t().EntradasCuadro[4], &t().EntradasModo[0],   &t().EntradasTiempo[0],
+            &t().EntradasTiempo[4]};
         for (int partida = 1; partida <= 4; ++partida) {
             SCOPED_TRACE(partida);
             for (auto* m : bloqueados) ASSERT_TRUE(m->Enabled) << m->Name.toStdString();

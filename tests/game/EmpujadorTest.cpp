@@ -23,7 +23,7 @@ TEST_F(EmpujadorTest, EachFailurePushesTiluk) {
         {5100, 5355, 5580, "Tiluk3.bmp", -60}, {6240, 6495, 6720, "Tiluk5.bmp", 60},
         {7130, 7385, 7610, "Tiluk5.bmp", 60},  {8520, 8775, 9000, "Tiluk6.bmp", -60},
     };
-    t().mnuCastellano_Click();
+    t().ElegirModo(3);
     empezarEn(21, 22);  // NIÑA, no hints
     const QString faltan = QStringLiteral("BCDFGHJ");
     for (int fallos = 0; fallos <= 7; ++fallos) {
@@ -53,7 +53,7 @@ TEST_F(EmpujadorTest, EachFailurePushesTiluk) {
 // The first wrong letter of every word stands in the first box after "Fallos:", typed or
 // pressed on the screen's keyboard.
 TEST_F(EmpujadorTest, TheFirstWrongLetterOfEveryWordShowsAfterFallos) {
-    t().mnuCastellano_Click();
+    t().ElegirModo(3);
     nuevo();
     for (int palabra = 1; palabra <= 3; ++palabra) {
         SCOPED_TRACE(palabra);
@@ -101,8 +101,8 @@ TEST_F(EmpujadorTest, TheSixthFailureAdvisesAWildcardWhenOneIsHeld) {
 }
 
 TEST_F(EmpujadorTest, TheSeventhFailureMakesTilukFallAndEndsTheGame) {
-    t().mnuInglés_Click();
-    t().mnuDosMinutos_Click();
+    t().ElegirModo(4);
+    t().ElegirTiempo(2);
     empezarEn(21, 2);  // BOSS
     t().cmdMostrar_Click();
     t().mnuGuardar.Enabled = true;
@@ -122,8 +122,8 @@ TEST_F(EmpujadorTest, TheSeventhFailureMakesTilukFallAndEndsTheGame) {
     }
     EXPECT_TRUE(t().lblComodín[1].ToolTipText->isEmpty());
     EXPECT_TRUE(t().mnuNuevo.Enabled);
-    EXPECT_TRUE(t().mnuInglés.Enabled);
-    EXPECT_TRUE(t().mnuDosMinutos.Enabled);
+    EXPECT_TRUE(t().EntradasModo[3].Enabled);
+    EXPECT_TRUE(t().EntradasTiempo[2].Enabled);
     EXPECT_FALSE(t().mnuGuardar.Enabled);
     EXPECT_FALSE(t().mnuReanudar.Enabled);
     EXPECT_FALSE(t().tmrTiempo.Enabled);
@@ -157,7 +157,7 @@ TEST_F(EmpujadorTest, TheLastWordIsScoredByTheWonGameItself) {
         SCOPED_TRACE(c.fallos);
         reiniciar();
         t().Caídas = 3;
-        t().mnuCastellano_Click();
+        t().ElegirModo(3);
         empezarEn(30, 22);  // NIÑA without hints
         t().plural = c.plural;
         const auto puntos = t().puntos;
@@ -177,7 +177,7 @@ TEST_F(EmpujadorTest, TheLastWordIsScoredByTheWonGameItself) {
 }
 
 TEST_F(EmpujadorTest, ATimeOutAtSixFailuresGivesNoWildcardHint) {
-    t().mnuUnMinuto_Click();
+    t().ElegirTiempo(1);
     nuevo();
     fallar(6);
     s.reloj.avanzar(60 * 1000);
@@ -192,7 +192,7 @@ TEST_F(EmpujadorTest, TheFallHidesEveryPlayControlAndATimeOutNone) {
         p = std::make_unique<Programa>(s.servicios);
         iniciar();
         p->frmPresenta.Form_Click();
-        t().mnuUnMinuto_Click();
+        t().ElegirTiempo(1);
         nuevo();
         t().cmdMostrar_Click();
         t().comodines = 10;

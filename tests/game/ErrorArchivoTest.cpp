@@ -52,7 +52,7 @@ TEST_F(ErrorArchivoTest, EveryTrappedFailureTakesTheOneRoad) {
         {"loading a board",
          [this] {
              QFile::remove(QStringLiteral("UltCeI.dat"));
-             t().mnuCasteInglésHonor.Activate();
+             t().EntradasCuadro[0].Activate();
          },
          true},
         {"loading the last games",

@@ -43,7 +43,7 @@ TEST_F(LetrasTest, ASolvedWordShowsItselfBeepsAndMovesOn) {
     nuevo();
     t().NúmPalabra = 1;
     sortear({2});  // BOSS, English, at word 2 of mode 4
-    t().mnuInglés_Click();
+    t().ElegirModo(4);
     t().SiguientePalabra();
     ASSERT_EQ(casillas(), QStringLiteral("B__S"));
     teclear(QStringLiteral("x"));
@@ -58,7 +58,7 @@ TEST_F(LetrasTest, ASolvedWordShowsItselfBeepsAndMovesOn) {
 }
 
 TEST_F(LetrasTest, KeysAreIgnoredOutsideAGameDuringTheAnguishAndWhileAWildcardIsArmed) {
-    t().mnuCastellano_Click();
+    t().ElegirModo(3);
     t().ModoHonor = 5;
     teclear(QStringLiteral("A"));
     EXPECT_EQ(t().ModoHonor, 3);
@@ -85,7 +85,7 @@ TEST_F(LetrasTest, KeysAreIgnoredOutsideAGameDuringTheAnguishAndWhileAWildcardIs
 }
 
 TEST_F(LetrasTest, ARepeatedLetterCostsNothingAndLeavesSavingOpen) {
-    t().mnuCastellano_Click();
+    t().ElegirModo(3);
     empezarEn(3, 22);
     t().lblTecla_Click(25);  // I
     EXPECT_FALSE(t().mnuGuardar.Enabled);
@@ -100,7 +100,7 @@ TEST_F(LetrasTest, ARepeatedLetterCostsNothingAndLeavesSavingOpen) {
 }
 
 TEST_F(LetrasTest, TheFirstLetterHidesTheHintsAndClosesSaving) {
-    t().mnuCastellano_Click();
+    t().ElegirModo(3);
     empezarEn(3, 22);
     ASSERT_TRUE(t().mnuGuardar.Enabled);
     t().lblMensajeError.Visible = true;
@@ -134,7 +134,7 @@ TEST_F(LetrasTest, TheKeyboardShowsAndHidesWithAKeyClickEvenWithSoundOff) {
 }
 
 TEST_F(LetrasTest, KeysOfTheScreenKeyboardPlayTheirLetters) {
-    t().mnuCastellano_Click();
+    t().ElegirModo(3);
     empezarEn(21, 22);  // NIÑA with no hint
     for (int tecla : {11, 12, 25, 23}) t().lblTecla_Click(tecla);
     EXPECT_EQ(t().Fallo, 0);

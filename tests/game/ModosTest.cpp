@@ -23,7 +23,7 @@ class ModosTest : public Banco {
 
 TEST_F(ModosTest, EachModeSetsItsRowAndLeavesTheRest) {
     struct Fila {
-        void (Tiluk::*handler)();
+        std::size_t menú;  // its entry in the Modos menu
         std::int16_t modo;
         bool inglésPrimero, alterno;
         std::int16_t primeraInglés, últimaCastellano;  // after mode 3 was chosen first
@@ -33,25 +33,21 @@ TEST_F(ModosTest, EachModeSetsItsRowAndLeavesTheRest) {
         const char* entrada;
     };
     const Fila filas[] = {
-        {&Tiluk::mnuCasteInglés_Click, 1, false, false, 16, 15, false, "Castellano e inglés", 510,
-         1980, "mnuCasteInglés"},
-        {&Tiluk::mnuInglésCaste_Click, 2, true, false, 32, 40, false, "Inglés y castellano", 1470,
-         540, "mnuIngléscaste"},
-        {&Tiluk::mnuCastellano_Click, 3, false, false, 32, 40, true, "Castellano", 990, 222,
-         "mnuCastellano"},
-        {&Tiluk::mnuInglés_Click, 4, false, false, 1, 0, true, "Inglés", 111, 1230, "mnuInglés"},
-        {&Tiluk::mnuCasteInglésAlter_Click, 5, false, true, 32, 40, true, "Castellano o inglés",
-         510, 1980, "mnuCasteInglésAlter"},
+        {0, 1, false, false, 16, 15, false, "Castellano e inglés", 510, 1980, "mnuCasteInglés"},
+        {1, 2, true, false, 32, 40, false, "Inglés y castellano", 1470, 540, "mnuIngléscaste"},
+        {2, 3, false, false, 32, 40, true, "Castellano", 990, 222, "mnuCastellano"},
+        {3, 4, false, false, 1, 0, true, "Inglés", 111, 1230, "mnuInglés"},
+        {4, 5, false, true, 32, 40, true, "Castellano o inglés", 510, 1980, "mnuCasteInglésAlter"},
     };
     auto& t = p->Tiluk;
     for (const Fila& f : filas) {
         SCOPED_TRACE(f.nombre);
-        t.mnuCastellano_Click();
+        t.ElegirModo(3);
         t.lblTapa1.Left = 111;
         t.lblTapa2.Left = 222;
         t.lblTapa1.Visible = t.lblTapa2.Visible = true;
         t.ModoHonor = 9;
-        (t.*f.handler)();
+        t.EntradasModo[f.menú].Activate();
         EXPECT_EQ(t.Modo, f.modo);
         EXPECT_EQ(t.ModoHonor, f.modo);
         EXPECT_EQ(t.fInglésPrimero, f.inglésPrimero);
@@ -64,8 +60,8 @@ TEST_F(ModosTest, EachModeSetsItsRowAndLeavesTheRest) {
         EXPECT_EQ(t.lblTapa2.Left, f.tapa2);
         EXPECT_FALSE(t.lblTapa1.Visible);
         EXPECT_FALSE(t.lblTapa2.Visible);
-        EXPECT_EQ(marcados({&t.mnuCasteInglés, &t.mnuIngléscaste, &t.mnuCastellano, &t.mnuInglés,
-                            &t.mnuCasteInglésAlter}),
+        EXPECT_EQ(marcados({&t.EntradasModo[0], &t.EntradasModo[1], &t.EntradasModo[2],
+                            &t.EntradasModo[3], &t.EntradasModo[4]}),
                   QStringList{QString::fromUtf8(f.entrada)});
         EXPECT_EQ(t.Tiempo, 60);  // a mode leaves the time limit alone
     }
@@ -73,26 +69,26 @@ TEST_F(ModosTest, EachModeSetsItsRowAndLeavesTheRest) {
 
 TEST_F(ModosTest, EachTimeLimitSetsItsMinutesTextAndCheckMark) {
     struct Fila {
-        void (Tiluk::*handler)();
+        std::size_t menú;  // its entry in the Tiempo menu
         std::int16_t tiempo;
         const char* texto;
         const char* entrada;
     };
     const Fila filas[] = {
-        {&Tiluk::mnuUnMinuto_Click, 1, "Tiempo: 1 minuto", "mnuUnMinuto"},
-        {&Tiluk::mnuDosMinutos_Click, 2, "Tiempo: 2 minutos", "mnuDosMinutos"},
-        {&Tiluk::mnuTresMinutos_Click, 3, "Tiempo: 3 minutos", "mnuTresMinutos"},
-        {&Tiluk::mnuCuatroMinutos_Click, 4, "Tiempo: 4 minutos", "mnuCuatroMinutos"},
-        {&Tiluk::mnuIndefinido_Click, 60, "Tiempo indefinido", "mnuIndefinido"},
+        {1, 1, "Tiempo: 1 minuto", "mnuUnMinuto"},
+        {2, 2, "Tiempo: 2 minutos", "mnuDosMinutos"},
+        {3, 3, "Tiempo: 3 minutos", "mnuTresMinutos"},
+        {4, 4, "Tiempo: 4 minutos", "mnuCuatroMinutos"},
+        {0, 60, "Tiempo indefinido", "mnuIndefinido"},
     };
     auto& t = p->Tiluk;
     for (const Fila& f : filas) {
         SCOPED_TRACE(f.texto);
-        (t.*f.handler)();
+        t.EntradasTiempo[f.menú].Activate();
         EXPECT_EQ(t.Tiempo, f.tiempo);
         EXPECT_EQ(t.lblMensajeTiem.Caption, QString::fromUtf8(f.texto));
-        EXPECT_EQ(marcados({&t.mnuIndefinido, &t.mnuUnMinuto, &t.mnuDosMinutos, &t.mnuTresMinutos,
-                            &t.mnuCuatroMinutos}),
+        EXPECT_EQ(marcados({&t.EntradasTiempo[0], &t.EntradasTiempo[1], &t.EntradasTiempo[2],
+                            &t.EntradasTiempo[3], &t.EntradasTiempo[4]}),
                   QStringList{QString::fromUtf8(f.entrada)});
         EXPECT_EQ(t.Modo, 1);  // a time limit leaves the mode alone
     }
@@ -111,8 +107,8 @@ TEST_F(ModosTest, TheSoundSwitchTurnsOffAndBackOn) {
 
 TEST_F(ModosTest, MenuEntriesRunTheirHandlers) {
     auto& t = p->Tiluk;
-    t.mnuInglés.Activate();
-    t.mnuTresMinutos.Activate();
+    t.EntradasModo[3].Activate();
+    t.EntradasTiempo[3].Activate();
     EXPECT_EQ(t.Modo, 4);
     EXPECT_EQ(t.Tiempo, 3);
 }

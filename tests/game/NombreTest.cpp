@@ -55,7 +55,7 @@ TEST_F(NombreTest, TheNameIsSettledHoweverTheDialogCloses) {
 }
 
 TEST_F(NombreTest, TheFirstWordsClockRunsWhileTheNameIsTyped) {
-    t().mnuUnMinuto_Click();
+    t().ElegirTiempo(1);
     s.modal.guiones[QStringLiteral("frmNombre")] = [&](plataforma::Form&) {
         s.reloj.avanzar(31 * 1000);
     };

@@ -5,7 +5,7 @@ namespace {
 using juego::Tiluk;
 
 struct Modo {
-    void (Tiluk::*elegir)();
+    int modo;
     const char* lenguas;        // C Spanish, I English, word by word
     const char* nivelesVistos;  // word numbers that open the level screen
 };
@@ -14,7 +14,7 @@ class PartidaCompletaTest : public prueba::Partida, public ::testing::WithParamI
 
 TEST_P(PartidaCompletaTest, ThirtyWordsWithoutAFailureWinTheGame) {
     ponerDibujos();
-    (t().*GetParam().elegir)();
+    t().ElegirModo(GetParam().modo);
     QStringList niveles;
     s.modal.guiones[QStringLiteral("frmNivel")] = [&](plataforma::Form&) {
         niveles << QString::number(t().NúmPalabra);
@@ -51,7 +51,7 @@ TEST_P(PartidaCompletaTest, ThirtyWordsWithoutAFailureWinTheGame) {
     EXPECT_FALSE(t().picTiluk.Visible);
     EXPECT_FALSE(t().tmrTiempo.Enabled);
     EXPECT_TRUE(t().mnuNuevo.Enabled);
-    EXPECT_TRUE(t().mnuCasteInglés.Enabled);
+    EXPECT_TRUE(t().EntradasModo[0].Enabled);
     EXPECT_FALSE(t().mnuGuardar.Enabled);
     EXPECT_EQ(t().Caídas, 0);
     EXPECT_EQ(s.modal.abiertos.count(QStringLiteral("frmPuntos")), 29);
@@ -59,11 +59,10 @@ TEST_P(PartidaCompletaTest, ThirtyWordsWithoutAFailureWinTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(
     CincoModos, PartidaCompletaTest,
-    ::testing::Values(
-        Modo{&Tiluk::mnuCasteInglés_Click, "CCCCCCCCCCCCCCCIIIIIIIIIIIIIII", "1 6 11 16 21 26"},
-        Modo{&Tiluk::mnuInglésCaste_Click, "IIIIIIIIIIIIIIICCCCCCCCCCCCCCC", "1 6 11 16 21 26"},
-        Modo{&Tiluk::mnuCastellano_Click, "CCCCCCCCCCCCCCCCCCCCCCCCCCCCCC", "1 11 21"},
-        Modo{&Tiluk::mnuInglés_Click, "IIIIIIIIIIIIIIIIIIIIIIIIIIIIII", "1 11 21"},
-        Modo{&Tiluk::mnuCasteInglésAlter_Click, "CICICICICICICICICICICICICICICI", "1 11 21"}));
+    ::testing::Values(Modo{1, "CCCCCCCCCCCCCCCIIIIIIIIIIIIIII", "1 6 11 16 21 26"},
+                      Modo{2, "IIIIIIIIIIIIIIICCCCCCCCCCCCCCC", "1 6 11 16 21 26"},
+                      Modo{3, "CCCCCCCCCCCCCCCCCCCCCCCCCCCCCC", "1 11 21"},
+                      Modo{4, "IIIIIIIIIIIIIIIIIIIIIIIIIIIIII", "1 11 21"},
+                      Modo{5, "CICICICICICICICICICICICICICICI", "1 11 21"}));
 
 }  // namespace

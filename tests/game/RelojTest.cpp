@@ -9,15 +9,14 @@ class RelojTest : public Partida {};
 
 TEST_F(RelojTest, TheClockWarnsAndEndsTheWordAtItsLimit) {
     const struct {
-        void (juego::Tiluk::*limite)();
+        int limite;       // minutes
         int aviso, tope;  // seconds
-    } casos[] = {{&juego::Tiluk::mnuUnMinuto_Click, 30, 60},
-                 {&juego::Tiluk::mnuCuatroMinutos_Click, 210, 240}};
+    } casos[] = {{1, 30, 60}, {4, 210, 240}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tope);
         reiniciar();
         ponerDibujos();
-        (t().*c.limite)();
+        t().ElegirTiempo(c.limite);
         nuevo();
         s.reloj.avanzar(c.aviso * 1000 - 100);
         EXPECT_NE(t().Label5.Caption, QStringLiteral("¡Date prisa!"));
@@ -54,8 +53,8 @@ TEST_F(RelojTest, WithoutALimitOnlyTheWarningAtFiftyNineAndAHalfMinutesComes) {
 
 TEST_F(RelojTest, ATimeOutDisarmsAWildcardAndTakesTheFifthFailurePictureUp) {
     ponerDibujos();
-    t().mnuUnMinuto_Click();
-    t().mnuCastellano_Click();
+    t().ElegirTiempo(1);
+    t().ElegirModo(3);
     empezarEn(21, 22);
     fallar(5);
     ASSERT_EQ(t().picTiluk.Top, 60);
@@ -73,7 +72,7 @@ TEST_F(RelojTest, ATimeOutDisarmsAWildcardAndTakesTheFifthFailurePictureUp) {
 }
 
 TEST_F(RelojTest, AWordSolvedJustBeforeTheLimitHasNoTimeOut) {
-    t().mnuUnMinuto_Click();
+    t().ElegirTiempo(1);
     nuevo();
     s.reloj.avanzar(59 * 1000 + 900);
     resolver();
@@ -109,7 +108,7 @@ TEST_F(RelojTest, AWordAcrossMidnightOrAClockChangeKeepsCounting) {
 
 TEST_F(RelojTest, WithSoundOffTheHurryIsWrittenButNotHeard) {
     t().mnuSonido_Click();
-    t().mnuUnMinuto_Click();
+    t().ElegirTiempo(1);
     nuevo();
     s.sonido.órdenes.clear();
     s.reloj.avanzar(31 * 1000);
@@ -124,7 +123,7 @@ TEST_F(RelojTest, TheLevelAndBonusScreensDoNotCountAgainstTheWord) {
         p = std::make_unique<Programa>(s.servicios);
         iniciar();
         p->frmPresenta.Form_Click();
-        t().mnuUnMinuto_Click();
+        t().ElegirTiempo(1);
         empezarEn(5, 22);
         s.reloj.avanzar(50 * 1000);
         s.modal.guiones[QString::fromLatin1(pantalla)] = [this](plataforma::Form&) {

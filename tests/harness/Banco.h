@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/Programa.h"
+#include "results/Programa.h"
 #include "tests/harness/EnCarpeta.h"
 #include "tests/harness/Servicios.h"
 

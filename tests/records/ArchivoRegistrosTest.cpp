@@ -77,15 +77,15 @@ TEST_F(ArchivoRegistrosTest, EachModeHasItsBoardCountAndBuffer) {
         int modo;
         const char* tablero;
         const char* contador;
-        RegCuadro Búferes::*búfer;
+        std::size_t búfer;  // in Búferes::Cuadros
         const char16_t* nombre;
     };
     const Caso casos[] = {
-        {1, "CeI.rnd", "UltCeI.dat", &Búferes::CuadroCeI, u"Castellano e inglés"},
-        {2, "IyC.rnd", "UltIyC.dat", &Búferes::CuadroIyC, u"Inglés y castellano"},
-        {3, "Cas.rnd", "UltCas.dat", &Búferes::CuadroCas, u"Castellano"},
-        {4, "Ingl.rnd", "UltIng.dat", &Búferes::CuadroIng, u"Inglés"},
-        {5, "CoI.rnd", "UltCoI.dat", &Búferes::CuadroCoI, u"Castellano o inglés"},
+        {1, "CeI.rnd", "UltCeI.dat", 0, u"Castellano e inglés"},
+        {2, "IyC.rnd", "UltIyC.dat", 1, u"Inglés y castellano"},
+        {3, "Cas.rnd", "UltCas.dat", 2, u"Castellano"},
+        {4, "Ingl.rnd", "UltIng.dat", 3, u"Inglés"},
+        {5, "CoI.rnd", "UltCoI.dat", 4, u"Castellano o inglés"},
     };
     for (const Caso& c : casos) {
         const ArchivosDeModo* a = ArchivosDelModo(c.modo);

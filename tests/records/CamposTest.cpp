@@ -108,9 +108,9 @@ TEST(CamposTest, BoardAndLastGameRecordsLieInTheirLayouts) {
 
 TEST(CamposTest, BuffersHoldZeroBytesBeforeFirstUse) {
     const Búferes b;
-    QByteArray todos = Bytes(b.PartidaGuardada) + Bytes(b.CuadroCeI) + Bytes(b.CuadroIyC) +
-                       Bytes(b.CuadroCas) + Bytes(b.CuadroIng) + Bytes(b.CuadroCoI) +
-                       Bytes(b.ÚltimaPartida);
+    QByteArray todos = Bytes(b.PartidaGuardada);
+    for (const RegCuadro& c : b.Cuadros) todos += Bytes(c);
+    todos += Bytes(b.ÚltimaPartida);
     EXPECT_EQ(todos, QByteArray(64 + 5 * 41 + 53, '\0'));
 }
 

@@ -16,19 +16,19 @@ TEST(TablaModosTest, EachModeRowHoldsItsNamesLevelsFramesAndFiles) {
         int tapa1, tapa2;
         const char* tablero;
         const char* contador;
-        RegCuadro Búferes::*búfer;
+        std::size_t búfer;  // in Búferes::Cuadros
     };
     const Fila filas[] = {
         {1, u"Castellano e inglés", u"Castellano e inglés (15 y 15). 6 niveles", "Ctrl+E", 6, 510,
-         1980, "CeI.rnd", "UltCeI.dat", &Búferes::CuadroCeI},
+         1980, "CeI.rnd", "UltCeI.dat", 0},
         {2, u"Inglés y castellano", u"Inglés y castellano (15 y 15). 6 niveles", "Ctrl+Y", 6, 1470,
-         540, "IyC.rnd", "UltIyC.dat", &Búferes::CuadroIyC},
+         540, "IyC.rnd", "UltIyC.dat", 1},
         {3, u"Castellano", u"Castellano (las 30). 3 niveles", "Ctrl+C", 3, 990, kSinCambio,
-         "Cas.rnd", "UltCas.dat", &Búferes::CuadroCas},
+         "Cas.rnd", "UltCas.dat", 2},
         {4, u"Inglés", u"Inglés (las 30). 3 niveles", "Ctrl+I", 3, kSinCambio, 1230, "Ingl.rnd",
-         "UltIng.dat", &Búferes::CuadroIng},
+         "UltIng.dat", 3},
         {5, u"Castellano o inglés", u"Castellano o inglés (una de cada). 3 niveles", "Ctrl+O", 3,
-         510, 1980, "CoI.rnd", "UltCoI.dat", &Búferes::CuadroCoI},
+         510, 1980, "CoI.rnd", "UltCoI.dat", 4},
     };
     ASSERT_EQ(Modos().size(), std::size(filas));
     for (const Fila& f : filas) {

@@ -47,7 +47,7 @@ TEST_F(CuadroTest, EachPlaceIsShownTrimmedFromTheFilesOfItsMode) {
                    QStringLiteral("28-12-2026")) +
                  Plaza(90, QStringLiteral("Pepe"), 12));
     escribir(QStringLiteral("UltIng.dat"), registros::FormaContador(2));
-    t().mnuInglésHonor.Activate();
+    t().EntradasCuadro[3].Activate();
     EXPECT_EQ(t().ModoHonor, 4);
     ASSERT_TRUE(s.modal.abiertos.contains(QStringLiteral("frmCuadro")));
     EXPECT_EQ(f().Label2.Caption, QStringLiteral("Inglés"));
@@ -61,16 +61,14 @@ TEST_F(CuadroTest, EachPlaceIsShownTrimmedFromTheFilesOfItsMode) {
 
 TEST_F(CuadroTest, EveryHonourMenuOpensTheBoardOfItsMode) {
     struct Caso {
-        plataforma::MenuItem juego::Tiluk::*menu;
+        std::size_t menu;  // its entry in the Cuadros de honor menu
         int modo;
         const char* nombre;
     };
     const Caso casos[] = {
-        {&juego::Tiluk::mnuCasteInglésHonor, 1, "Castellano e inglés"},
-        {&juego::Tiluk::mnuInglésCasteHonor, 2, "Inglés y castellano"},
-        {&juego::Tiluk::mnuCasteHonor, 3, "Castellano"},
-        {&juego::Tiluk::mnuInglésHonor, 4, "Inglés"},
-        {&juego::Tiluk::mnuCasteoInglésHonor, 5, "Castellano o inglés"},
+        {0, 1, "Castellano e inglés"}, {1, 2, "Inglés y castellano"},
+        {2, 3, "Castellano"},          {3, 4, "Inglés"},
+        {4, 5, "Castellano o inglés"},
     };
     QString visto;
     s.modal.guiones[QStringLiteral("frmCuadro")] = [&](plataforma::Form&) {
@@ -78,7 +76,7 @@ TEST_F(CuadroTest, EveryHonourMenuOpensTheBoardOfItsMode) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        (t().*c.menu).Activate();
+        t().EntradasCuadro[c.menu].Activate();
         EXPECT_EQ(t().ModoHonor, c.modo);
         EXPECT_EQ(visto, QString::fromUtf8(c.nombre));
     }
@@ -99,7 +97,7 @@ TEST_F(CuadroTest, RestablecerBlanksTheTenPlacesWritesZeroAndCloses) {
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(después.mid((k - 1) * 42, 41), QByteArray(41, ' '));
     EXPECT_EQ(después.mid(10 * 42), antes.mid(10 * 42));  // slots 11 and 12 untouched
     EXPECT_EQ(leer(QStringLiteral("UltIyC.dat")), registros::FormaContador(0));
-    EXPECT_EQ(f().UltIyC, 0);
+    EXPECT_EQ(f().Ult[1], 0);
     // The next opening is empty and offers no reset.
     cargar(2);
     EXPECT_EQ(f().AltoVentana, 3285);
@@ -126,7 +124,7 @@ TEST_F(CuadroTest, AFailedResetTakesTheTrappedRoadAndStillCloses) {
 
 TEST_F(CuadroTest, AMissingCountShowsTheErrorAndStillOpensTheBoardEmpty) {
     QFile::remove(QStringLiteral("UltCeI.dat"));
-    t().mnuCasteInglésHonor.Activate();
+    t().EntradasCuadro[0].Activate();
     EXPECT_TRUE(s.modal.abiertos.contains(QStringLiteral("frmCuadro")));
     EXPECT_TRUE(t().lblMensajeError.Visible);
     EXPECT_TRUE(t().fSalirError);

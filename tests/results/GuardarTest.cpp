@@ -160,7 +160,7 @@ TEST_F(GuardarTest, APasswordHoldsTenCharactersAndBlanksOnlyIsStoredEmpty) {
 }
 
 TEST_F(GuardarTest, ATimeOutBehindTheDialogClosesItAndSavesNothing) {
-    t().mnuUnMinuto_Click();
+    t().ElegirTiempo(1);
     enJuego();
     abrirGuardar([this](resultados::frmGuardar& d) {
         d.Type(d.txtContraseña, QStringLiteral("clave"));

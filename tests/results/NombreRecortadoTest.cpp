@@ -48,7 +48,7 @@ TEST_F(NombreRecortadoTest, EveryScreenTakesOffTheBlanksOnly) {
          [&] {
              escribir(QStringLiteral("Ingl.rnd"), prueba::Plaza(250, kEscrito));
              escribir(QStringLiteral("UltIng.dat"), registros::FormaContador(1));
-             t().mnuInglésHonor.Activate();
+             t().EntradasCuadro[3].Activate();
              return p->frmCuadro.lblNombre[1].Caption;
          }},
         {"last games", kMostrado,

@@ -10,8 +10,8 @@ class PartidaGanadaTest : public prueba::Resultados {};
 TEST_F(PartidaGanadaTest, AWonGameIsRankedCelebratedAndListed) {
     ponerDibujos();
     tablero(QStringLiteral("Cas.rnd"), QStringLiteral("UltCas.dat"), {460, 450, 300});
-    t().mnuCastellano_Click();
-    t().mnuDosMinutos_Click();
+    t().ElegirModo(3);
+    t().ElegirTiempo(2);
     QStringList visto;
     s.modal.guiones[QStringLiteral("frmFecha")] = [&](plataforma::Form&) {
         visto << QStringLiteral("fecha ") + p->frmFecha.Label3.Caption;

@@ -49,8 +49,8 @@ class ReanudarTest : public prueba::Guardadas {
 
 TEST_F(ReanudarTest, TheDialogListsTheSavedGamesAndShowsTheOneChosen) {
     ponerGuardadas({ana(), bea(), carlos()});
-    t().mnuInglés_Click();
-    t().mnuDosMinutos_Click();
+    t().ElegirModo(4);
+    t().ElegirTiempo(2);
     t().Nombre = QStringLiteral("Zoe");
     abrirReanudar([this](resultados::frmReanudar& d) {
         EXPECT_EQ(d.lstLista.Items,
@@ -226,8 +226,8 @@ TEST_F(ReanudarTest, AResumedGameStartsAtItsWordInEveryMode) {
         EXPECT_EQ(t().Fallo, 0);
         EXPECT_TRUE(t().mnuGuardar.Enabled);
         EXPECT_FALSE(t().mnuNuevo.Enabled);
-        EXPECT_FALSE(t().mnuCastellano.Enabled);
-        EXPECT_FALSE(t().mnuIndefinido.Enabled);
+        EXPECT_FALSE(t().EntradasModo[2].Enabled);
+        EXPECT_FALSE(t().EntradasTiempo[0].Enabled);
         EXPECT_FALSE(t().lblMenComienzo.Visible);
         EXPECT_EQ(t().lblNombre.Caption, QStringLiteral("Pepe"));
         // The start of a resumed game hides the error label.
@@ -586,8 +586,8 @@ TEST_F(ReanudarTest, NuevoTakesAwayReanudarUntilTheGameEnds) {
 }
 
 TEST_F(ReanudarTest, AGameSavedAndResumedPlaysOnFromTheSameWord) {
-    t().mnuCasteInglésAlter_Click();
-    t().mnuTresMinutos_Click();
+    t().ElegirModo(5);
+    t().ElegirTiempo(3);
     nuevo(QStringLiteral("Lola"));
     t().NúmPalabra = 11;
     sortear({44});
@@ -600,8 +600,8 @@ TEST_F(ReanudarTest, AGameSavedAndResumedPlaysOnFromTheSameWord) {
     guardar(QStringLiteral("lola1"));
     ASSERT_TRUE(t().fSinPartida);
     // Another game in between, in another mode.
-    t().mnuInglés_Click();
-    t().mnuIndefinido_Click();
+    t().ElegirModo(4);
+    t().ElegirTiempo(registros::kSinLímite);
     nuevo(QStringLiteral("Otro"));
     fallar(7);
     reiniciar();
@@ -610,9 +610,9 @@ TEST_F(ReanudarTest, AGameSavedAndResumedPlaysOnFromTheSameWord) {
     EXPECT_EQ(t().PalabraPunto, palabra);
     EXPECT_EQ(t().Alter, alter);
     EXPECT_EQ(t().Modo, 5);
-    EXPECT_TRUE(t().mnuCasteInglésAlter.Checked);
+    EXPECT_TRUE(t().EntradasModo[4].Checked);
     EXPECT_EQ(t().Tiempo, 3);
-    EXPECT_TRUE(t().mnuTresMinutos.Checked);
+    EXPECT_TRUE(t().EntradasTiempo[3].Checked);
     EXPECT_EQ(t().puntos, 130);
     EXPECT_EQ(t().plenos, 7);
     EXPECT_EQ(t().comodines, 5);

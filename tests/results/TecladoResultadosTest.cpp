@@ -61,7 +61,7 @@ TEST_F(TecladoResultadosTest, TheBoardsAndTheListStartOnAceptarAndReachEveryButt
     for (const Caso& c : casosCuadro) {
         SCOPED_TRACE(c.nombre);
         tablero(QStringLiteral("IyC.rnd"), QStringLiteral("UltIyC.dat"), puntos);
-        porTeclas(t().mnuInglésCasteHonor, "frmCuadro", cuadro.cmdAceptar, c.teclas,
+        porTeclas(t().EntradasCuadro[1], "frmCuadro", cuadro.cmdAceptar, c.teclas,
                   [&] { EXPECT_TRUE(cuadro.cmdRestablecer.Visible); });
         EXPECT_EQ(s.impresora.impresos.size(), c.impresos);
         EXPECT_EQ(cuenta(QStringLiteral("UltIyC.dat")), c.restablecido ? 0 : 10);

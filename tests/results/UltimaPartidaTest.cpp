@@ -32,7 +32,7 @@ TEST_F(UltimaPartidaTest, OnlyGamesThatReachedWordSixAreRecorded) {
 }
 
 TEST_F(UltimaPartidaTest, ATimeOutIsRecordedWithItsTimeLimit) {
-    t().mnuUnMinuto_Click();
+    t().ElegirTiempo(1);
     empezarEn(7, 22);
     s.reloj.avanzar(61000);
     ASSERT_TRUE(t().fSinPartida);
@@ -78,7 +78,7 @@ TEST_F(UltimaPartidaTest, WordEightWritesTheBoardBufferOfModeTwoAsRecordTwelve) 
     EXPECT_EQ(iyc.mid(11 * 42, 41), QByteArray(41, '\0'));
     // After the mode-2 board was shown, its last place read; the board itself is untouched.
     tablero(QStringLiteral("IyC.rnd"), QStringLiteral("UltIyC.dat"), {300, 200});
-    t().mnuInglésCasteHonor.Activate();
+    t().EntradasCuadro[1].Activate();
     empezarEn(8, 22);
     iyc = leer(QStringLiteral("IyC.rnd"));
     EXPECT_EQ(iyc.mid(11 * 42, 41), prueba::Plaza(200, QStringLiteral("Jugador 2")).left(41));

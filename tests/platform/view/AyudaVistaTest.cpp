@@ -12,11 +12,11 @@
 
 #include "ProgramaReal.h"
 #include "ViewTestSupport.h"
-#include "game/Programa.h"
 #include "game/Textos.h"
 #include "platform/model/Controls.h"
 #include "platform/qt/FormSurface.h"
 #include "platform/qt/MenuBarView.h"
+#include "results/Programa.h"
 
 namespace {
 

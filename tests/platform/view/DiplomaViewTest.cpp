@@ -7,7 +7,7 @@
 
 #include "ProgramaReal.h"
 #include "ViewTestSupport.h"
-#include "game/Programa.h"
+#include "results/Programa.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "ViewTestSupport.h"
-#include "game/Programa.h"
 #include "records/Contadores.h"
+#include "results/Programa.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <memory>
 
 #include "ViewTestSupport.h"
-#include "game/Programa.h"
 #include "records/Contadores.h"
+#include "results/Programa.h"
 #include "tests/harness/Memoria.h"
 
 namespace {

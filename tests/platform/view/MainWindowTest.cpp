@@ -9,9 +9,9 @@
 #include <QPointer>
 
 #include "ViewTestSupport.h"
-#include "game/Programa.h"
 #include "platform/qt/FormSurface.h"
 #include "platform/qt/MenuBarView.h"
+#include "results/Programa.h"
 
 namespace {
 
@@ -62,14 +62,14 @@ TEST(MainWindowTest, MenuShortcutsRunTheGamesHandlers) {
     QTest::keyClick(&main, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(p.Tiluk.Modo, 2);
     EXPECT_EQ(modo->text(), QStringLiteral("Inglés y castellano"));
-    EXPECT_TRUE(bar.actionFor(p.Tiluk.mnuIngléscaste)->isChecked());
-    EXPECT_FALSE(bar.actionFor(p.Tiluk.mnuCasteInglés)->isChecked());
+    EXPECT_TRUE(bar.actionFor(p.Tiluk.EntradasModo[1])->isChecked());
+    EXPECT_FALSE(bar.actionFor(p.Tiluk.EntradasModo[0])->isChecked());
 
     QTest::keyClick(&main, Qt::Key_F2);
     EXPECT_EQ(p.Tiluk.Tiempo, 2);
     EXPECT_EQ(tiempo->text(), p.Tiluk.lblMensajeTiem.Caption);
-    EXPECT_TRUE(bar.actionFor(p.Tiluk.mnuDosMinutos)->isChecked());
-    EXPECT_FALSE(bar.actionFor(p.Tiluk.mnuIndefinido)->isChecked());
+    EXPECT_TRUE(bar.actionFor(p.Tiluk.EntradasTiempo[2])->isChecked());
+    EXPECT_FALSE(bar.actionFor(p.Tiluk.EntradasTiempo[0])->isChecked());
 }
 
 // The centre of a control, in the window's coordinates.
@@ -86,7 +86,7 @@ TEST(MainWindowTest, WildcardAndLetterBoxesAnswerThePlayersClicks) {
     juego::Tiluk& t = p.Tiluk;
     t.Show();
     // A word in play without the modal screens of a new game: as a resumed game starts.
-    t.mnuCastellano_Click();
+    t.ElegirModo(3);
     t.fSinPartida = false;
     t.comodines = 3;
     t.fReanudar = true;

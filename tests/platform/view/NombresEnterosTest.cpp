@@ -11,9 +11,9 @@
 
 #include "ProgramaReal.h"
 #include "ViewTestSupport.h"
-#include "game/Programa.h"
 #include "records/Archivos.h"
 #include "records/Contadores.h"
+#include "results/Programa.h"
 #include "tests/harness/EnCarpeta.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Programa.h"
+#include "results/Programa.h"
 #include "tests/harness/EnCarpeta.h"
 #include "tests/platform/view/ViewTestSupport.h"
 

@@ -9,8 +9,8 @@
 
 #include "ProgramaReal.h"
 #include "ViewTestSupport.h"
-#include "game/Programa.h"
 #include "platform/qt/FormSurface.h"
+#include "results/Programa.h"
 
 namespace {
 

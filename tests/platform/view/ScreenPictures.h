@@ -10,10 +10,10 @@
 #include <QPixmapCache>
 
 #include "ViewTestSupport.h"
-#include "game/Programa.h"
 #include "platform/model/Ansi.h"
 #include "platform/model/CarpetaPrograma.h"
 #include "records/Contadores.h"
+#include "results/Programa.h"
 #include "tests/harness/EnCarpeta.h"
 #include "tests/harness/Servicios.h"
 

@@ -21,7 +21,7 @@ class ScreenPicturesTest : public vistatest::ScreenPictures {};
 // Mode 1, 2-minute limit, "Ana Ortiz" at word 1 on a ten-letter word: one letter found, two
 // missed, the keyboard shown, twelve seconds on the clock.
 TEST_F(ScreenPicturesTest, MainWindowAtAWord) {
-    t().mnuDosMinutos_Click();
+    t().ElegirTiempo(2);
     const auto& lista = vocabulario::ListaCastel();
     int posición = 1;
     while (lista[posición].size() != 10) ++posición;

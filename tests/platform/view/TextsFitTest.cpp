@@ -10,9 +10,9 @@
 
 #include "ProgramaReal.h"
 #include "ViewTestSupport.h"
-#include "game/Programa.h"
 #include "platform/model/Controls.h"
 #include "platform/qt/TextFit.h"
+#include "results/Programa.h"
 
 namespace {
 

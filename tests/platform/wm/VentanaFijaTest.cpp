@@ -15,8 +15,8 @@
 
 #include <QtGui/qguiapplication_platform.h>
 
-#include "game/Programa.h"
 #include "records/Contadores.h"
+#include "results/Programa.h"
 #include "tests/harness/EnCarpeta.h"
 #include "tests/platform/view/ViewTestSupport.h"
 #include "tests/platform/wm/PantallaConGestor.h"

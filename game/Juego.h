@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/PantallasResultados.h"
 #include "game/Tiluk.h"
 #include "game/frmAcerca.h"
 #include "game/frmNivel.h"
@@ -9,24 +10,21 @@
 #include "game/frmPuntos.h"
 #include "platform/services/Services.h"
 #include "records/Registros.h"
-#include "results/frmCuadro.h"
-#include "results/frmDiploma.h"
-#include "results/frmFecha.h"
-#include "results/frmGuardar.h"
-#include "results/frmReanudar.h"
-#include "results/frmÚltimas.h"
 #include "vocabulary/frmCastellano.h"
 #include "vocabulary/frmInglés.h"
 
-// The whole program: every screen once, reaching the others by name.
-class Programa {
+// The game: every screen of play once, reaching the others by name, and the word stores and
+// record buffers they share. The screens of saved games and results are reached through
+// `Resultados`, handed in from above.
+class Juego {
   public:
-    explicit Programa(plataforma::Services& servicios);
+    Juego(plataforma::Services& servicios, juego::PantallasResultados& resultados);
 
     // Start-up: the main window loads, which shows the splash.
     void Iniciar();
 
     plataforma::Services& servicios;
+    juego::PantallasResultados& Resultados;
     juego::Tiluk Tiluk;
     juego::frmPresenta frmPresenta;
     juego::frmNivel frmNivel;
@@ -36,12 +34,6 @@ class Programa {
     juego::frmAcerca frmAcerca;
     vocabulario::frmCastellano frmCastellano;
     vocabulario::frmInglés frmInglés;
-    resultados::frmGuardar frmGuardar;
-    resultados::frmReanudar frmReanudar;
-    resultados::frmFecha frmFecha;
-    resultados::frmDiploma frmDiploma;
-    resultados::frmCuadro frmCuadro;
-    resultados::frmÚltimas frmÚltimas;
     // The record buffers of the data files, zero bytes until first used.
     registros::Búferes Búferes;
 };

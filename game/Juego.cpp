@@ -1,17 +1,18 @@
-#include "game/Programa.h"
+#include "game/Juego.h"
 
 namespace {
 
 // The word stores draw with the program's services and keep an assigned position while the
 // main window resumes a saved game.
-vocabulario::Carga CargaDePalabras(Programa& p) {
-    return {p.servicios, [&p] { return p.Tiluk.fReanudar; }};
+vocabulario::Carga CargaDePalabras(Juego& j) {
+    return {j.servicios, [&j] { return j.Tiluk.fReanudar; }};
 }
 
 }  // namespace
 
-Programa::Programa(plataforma::Services& s)
+Juego::Juego(plataforma::Services& s, juego::PantallasResultados& resultados)
     : servicios(s),
+      Resultados(resultados),
       Tiluk(*this),
       frmPresenta(*this),
       frmNivel(*this),
@@ -20,14 +21,8 @@ Programa::Programa(plataforma::Services& s)
       frmNormas(*this),
       frmAcerca(*this),
       frmCastellano(CargaDePalabras(*this)),
-      frmInglés(CargaDePalabras(*this)),
-      frmGuardar(*this),
-      frmReanudar(*this),
-      frmFecha(*this),
-      frmDiploma(*this),
-      frmCuadro(*this),
-      frmÚltimas(*this) {}
+      frmInglés(CargaDePalabras(*this)) {}
 
-void Programa::Iniciar() {
+void Juego::Iniciar() {
     Tiluk.Load();
 }
