@@ -196,7 +196,7 @@ TEST_F(CicloTest, ANewGameAfterAFallShowsOnlyTheFirstScenery) {
     for (int palabra : {18, 28}) {
         SCOPED_TRACE(palabra);
         reiniciar();
-        t().mnuCastellano_Click();
+        t().ElegirModo(3);
         empezarEn(palabra, 22);
         fallar(7);
         ASSERT_TRUE(t().fSinPartida);

@@ -560,7 +560,7 @@ TEST_F(ReanudarTest, ReanudarOnAFileThatCanNoLongerBeReadStartsNoGameAndChangesN
 
 // A game resumed after one that fell in the last stretch shows its own scenery alone.
 TEST_F(ReanudarTest, AGameResumedAfterAFallInTheLastStretchShowsOnlyItsOwnScenery) {
-    t().mnuCastellano_Click();
+    t().ElegirModo(3);
     empezarEn(28, 22);
     fallar(7);
     ASSERT_TRUE(t().fSinPartida);
