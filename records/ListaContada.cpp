@@ -12,16 +12,10 @@ namespace registros {
 
 namespace {
 
-// Whether a tiluks field holds a number: blanks, an optional sign, digits, blanks.
-bool EsNúmero(QByteArrayView campo) {
-    qsizetype i = 0;
-    while (i < campo.size() && campo[i] == ' ') ++i;
-    if (i < campo.size() && campo[i] == '-') ++i;
-    const qsizetype cifras = i;
-    while (i < campo.size() && campo[i] >= '0' && campo[i] <= '9') ++i;
-    if (i == cifras) return false;
-    while (i < campo.size() && campo[i] == ' ') ++i;
-    return i == campo.size();
+// Whether a tiluks field holds no place: the reset's blanks, or the zero bytes the write test
+// lays below its slot 12. Anything else is a place, damaged or not.
+bool Vacío(QByteArrayView campo) {
+    return std::all_of(campo.begin(), campo.end(), [](char c) { return c == ' ' || c == '\0'; });
 }
 
 }  // namespace
@@ -44,7 +38,7 @@ std::int64_t RegistrosGuardados(const Lista& lista, QByteArrayView bytes) {
     if (!lista.lugares) return enteros;
     std::int64_t lugares = 0;
     while (lugares < enteros &&
-           EsNúmero(bytes.sliced(lugares * lista.ranura, sizeof(RegCuadro::puntos))))
+           !Vacío(bytes.sliced(lugares * lista.ranura, sizeof(RegCuadro::puntos))))
         ++lugares;
     return lugares;
 }

@@ -30,9 +30,10 @@ Lista ListaÚltimas();
 Lista ListaCuadro(const ArchivosDeModo& archivos);
 
 // The records a file's bytes hold for its list. A board holds its leading places: slots whose
-// tiluks field holds a number, as every ranking writes it; a blanked place, the zero bytes
-// the write test leaves below its slot 12, or anything after them is no place. Elsewhere
-// every record whose fields lie inside the file counts.
+// tiluks field holds anything, a number as every ranking writes it or a damaged one; a
+// blanked place (the reset), the zero bytes the write test leaves below its slot 12, and
+// anything after them is no place. Elsewhere every record whose fields lie inside the file
+// counts.
 std::int64_t RegistrosGuardados(const Lista& lista, QByteArrayView bytes);
 
 // The live records: the count when it is a number from 0 to the records held, otherwise
