@@ -1,5 +1,9 @@
 #include "records/ArchivoRegistros.h"
 
+#include <unistd.h>
+
+#include "records/Lectura.h"
+
 namespace registros {
 
 std::int64_t RegistrosEnTamaño(std::int64_t tamaño, int ranura, int largo) {
@@ -13,8 +17,13 @@ ArchivoRanuras::ArchivoRanuras(QString nombre, int ranura, int largo)
 bool ArchivoRanuras::Abrir() {
     // A file never written yet reads as an empty one. Unbuffered: the saved games' file
     // holds passwords, and only the record buffer is to receive them.
-    return archivo_.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
-           !QFile::exists(archivo_.fileName());
+    const Abierto a = AbrirDatos(archivo_.fileName());
+    if (a.fd < 0) return a.falta;
+    if (archivo_.open(a.fd, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                      QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(a.fd);
+    return false;
 }
 
 bool ArchivoRanuras::Leer(int k, char* destino) {

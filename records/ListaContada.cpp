@@ -1,12 +1,12 @@
 #include "records/ListaContada.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <utility>
 
-#include "platform/model/Secreto.h"
 #include "records/ArchivoRegistros.h"
 #include "records/Contadores.h"
+#include "records/Lectura.h"
 
 namespace registros {
 
@@ -33,6 +33,10 @@ Lista ListaCuadro(const ArchivosDeModo& archivos) {
         archivos.tablero, archivos.contador, RegCuadro::Ranura, sizeof(RegCuadro), 10, true, false};
 }
 
+qint64 Cabida(const Lista& lista) {
+    return static_cast<qint64>(lista.lugares ? kRanurasCuadro : lista.tope) * lista.ranura;
+}
+
 std::int64_t RegistrosGuardados(const Lista& lista, QByteArrayView bytes) {
     const std::int64_t enteros = RegistrosEnTamaño(bytes.size(), lista.ranura, lista.largo);
     if (!lista.lugares) return enteros;
@@ -51,19 +55,10 @@ std::int16_t CuentaViva(std::optional<std::int16_t> cuenta, std::int64_t guardad
 
 std::optional<ListaLeída> LeerLista(const Lista& lista) {
     ListaLeída leída;
-    QFile f(lista.archivo);
-    // Unbuffered, so that no copy of the saved games (passwords) is left in a buffer of
-    // its own; the caller wipes the bytes it is given.
-    if (f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        const qint64 tamaño = f.size();
-        leída.bytes.resize(tamaño);
-        if (f.read(leída.bytes.data(), tamaño) != tamaño) {
-            plataforma::BorrarSecreto(leída.bytes);
-            return std::nullopt;
-        }
-    } else if (QFile::exists(lista.archivo)) {
-        return std::nullopt;
-    }
+    // The caller wipes the bytes it is given (Lectura.h leaves no other copy).
+    std::optional<QByteArray> bytes = LeerDatos(lista.archivo, Cabida(lista));
+    if (!bytes) return std::nullopt;
+    leída.bytes = std::move(*bytes);
     leída.vivos = CuentaViva(LeerContador(lista.contador), RegistrosGuardados(lista, leída.bytes),
                              lista.tope);
     return leída;
@@ -76,6 +71,7 @@ std::optional<std::int16_t> LeerCuentaViva(const Lista& lista) {
         return leída->vivos;
     }
     const QFileInfo info(lista.archivo);
+    if (info.exists() && !info.isFile()) return std::nullopt;
     const std::int64_t guardados =
         info.exists() ? RegistrosEnTamaño(info.size(), lista.ranura, lista.largo) : 0;
     return CuentaViva(LeerContador(lista.contador), guardados, lista.tope);

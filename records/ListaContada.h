@@ -29,6 +29,14 @@ Lista ListaGuardadas();
 Lista ListaÚltimas();
 Lista ListaCuadro(const ArchivosDeModo& archivos);
 
+// The slots of a board file that hold anything: the ten places, the place a ranking pushed
+// out of a full board (slot 11) and the write test's slot 12.
+constexpr int kRanurasCuadro = 12;
+
+// The most bytes of a list's file ever read: what its slots hold (a board's twelve, the tope
+// elsewhere). Nothing past them is listed, or kept by a change.
+qint64 Cabida(const Lista& lista);
+
 // The records a file's bytes hold for its list. A board holds its leading places: slots whose
 // tiluks field holds anything, a number as every ranking writes it or a damaged one; a
 // blanked place (the reset), the zero bytes the write test leaves below its slot 12, and
