@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <thread>
 
+#include "game/Textos.h"
 #include "platform/model/CarpetaPrograma.h"
 #include "platform/qt/ArtAhead.h"
 #include "platform/qt/LoadedSound.h"
@@ -47,13 +48,19 @@ int main(int argc, char* argv[]) {
     plataforma::FijarCarpetaPrograma(carpetaPrograma);
     std::optional<QString> datos = registros::HacerCarpetaDatos();
     // One copy of the game per data folder: a second one says so and leaves every file alone.
+    // A folder where no lock can be taken gets the data files' error text: the game does not
+    // start there, since it could not tell whether another copy writes the same files.
     const registros::Cerrojo cerrojo(datos.value_or(carpetaPrograma));
-    if (cerrojo.OtraCopia()) {
+    if (cerrojo.estado() != registros::Cerrojo::Estado::Tomado) {
         fonts.join();
         plataforma::TakeArtAhead(QStringLiteral(":/art/presenta.png"));
-        QMessageBox::information(nullptr, QStringLiteral("Juego de Tiluk"),
-                                 QStringLiteral("Tiluk ya está abierto en esta cuenta."));
-        return 0;
+        if (cerrojo.estado() == registros::Cerrojo::Estado::OtraCopia) {
+            QMessageBox::information(nullptr, QStringLiteral("Juego de Tiluk"),
+                                     QStringLiteral("Tiluk ya está abierto en esta cuenta."));
+            return 0;
+        }
+        QMessageBox::critical(nullptr, QStringLiteral("Juego de Tiluk"), juego::TextoMensajeError);
+        return 1;
     }
     if (datos) datos = registros::PrepararCarpetaDatos();
     QDir::setCurrent(datos.value_or(carpetaPrograma));

@@ -1,6 +1,9 @@
 #include "records/ArchivoRegistros.h"
 
+#include <unistd.h>
+
 #include "records/Cambio.h"
+#include "records/Lectura.h"
 
 namespace registros {
 
@@ -16,8 +19,13 @@ bool ArchivoRanuras::Abrir() {
     if (!AlDía(archivo_.fileName())) return false;
     // A file never written yet reads as an empty one. Unbuffered: the saved games' file
     // holds passwords, and only the record buffer is to receive them.
-    return archivo_.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
-           !QFile::exists(archivo_.fileName());
+    const Abierto a = AbrirDatos(archivo_.fileName());
+    if (a.fd < 0) return a.falta;
+    if (archivo_.open(a.fd, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                      QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(a.fd);
+    return false;
 }
 
 bool ArchivoRanuras::Leer(int k, char* destino) {

@@ -8,6 +8,7 @@
 
 #include "records/Archivos.h"
 #include "records/Disco.h"
+#include "records/Lectura.h"
 
 namespace registros {
 
@@ -37,9 +38,9 @@ QByteArray FormaMarca(std::initializer_list<ArchivoNuevo> archivos) {
 }
 
 std::optional<QStringList> LeerMarca(const QString& ruta) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QList<QByteArray> líneas = f.read(4096).split('\n');
+    const std::optional<QByteArray> bytes = LeerDatos(ruta, 4096);
+    if (!bytes) return std::nullopt;
+    const QList<QByteArray> líneas = bytes->split('\n');
     // A whole mark ends with the end line and its line end: the split leaves an empty last.
     if (líneas.size() < 4 || !líneas.back().isEmpty() || líneas[líneas.size() - 2] != kFin)
         return std::nullopt;

@@ -6,24 +6,31 @@ namespace registros {
 
 // One copy of the game per data folder: the first copy holds a lock on a file in the folder
 // for its whole run; a second copy finds it held and must leave every file alone. The lock
-// goes with the process, so a copy that dies leaves none behind.
+// belongs to the process alone: a child it forks never holds it, and a copy that dies leaves
+// none behind.
 class Cerrojo {
   public:
+    enum class Estado {
+        Tomado,     // this copy holds the folder
+        OtraCopia,  // another copy holds it
+        Imposible,  // no lock can be taken there: the game cannot know it is alone
+    };
+
     explicit Cerrojo(const QString& carpeta);
     ~Cerrojo();
     Cerrojo(const Cerrojo&) = delete;
     Cerrojo& operator=(const Cerrojo&) = delete;
 
-    // Whether another copy holds the folder. A folder where no lock file can be made (a
-    // read-only program folder) is not held: nothing can be written there either.
-    bool OtraCopia() const { return otra_; }
+    Estado estado() const { return estado_; }
 
   private:
     int fd_ = -1;
-    bool otra_ = false;
+    Estado estado_ = Estado::Imposible;
 };
 
-// The lock file, by bare name in the data folder.
+// The lock file, by bare name in the data folder. Anything else found under that name (a
+// link, a folder, a file the player cannot open) is replaced with a plain file: the folder
+// is the player's.
 inline const QString kCerrojo = QStringLiteral("Tiluk.cerrojo");
 
 }  // namespace registros

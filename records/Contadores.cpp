@@ -1,9 +1,8 @@
 #include "records/Contadores.h"
 
-#include <QFile>
-
 #include "platform/model/NumeroTexto.h"
 #include "records/Cambio.h"
+#include "records/Lectura.h"
 
 namespace registros {
 
@@ -30,9 +29,8 @@ std::optional<std::int16_t> ContadorDeBytes(QByteArrayView datos) {
 
 std::optional<std::int16_t> LeerContador(const QString& archivo) {
     if (!AlDía(archivo)) return std::nullopt;
-    QFile f(archivo);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return ContadorDeBytes(f.read(64));
+    const std::optional<QByteArray> bytes = LeerDatos(archivo, 64);
+    return bytes ? ContadorDeBytes(*bytes) : std::nullopt;
 }
 
 bool EscribirContador(const QString& archivo, std::int16_t n) {

@@ -1,28 +1,22 @@
 #include "records/ListaContada.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <utility>
 
-#include "platform/model/Secreto.h"
 #include "records/ArchivoRegistros.h"
 #include "records/Cambio.h"
 #include "records/Contadores.h"
+#include "records/Lectura.h"
 
 namespace registros {
 
 namespace {
 
-// Whether a tiluks field holds a number: blanks, an optional sign, digits, blanks.
-bool EsNúmero(QByteArrayView campo) {
-    qsizetype i = 0;
-    while (i < campo.size() && campo[i] == ' ') ++i;
-    if (i < campo.size() && campo[i] == '-') ++i;
-    const qsizetype cifras = i;
-    while (i < campo.size() && campo[i] >= '0' && campo[i] <= '9') ++i;
-    if (i == cifras) return false;
-    while (i < campo.size() && campo[i] == ' ') ++i;
-    return i == campo.size();
+// Whether a tiluks field holds no place: the reset's blanks, or the zero bytes the write test
+// lays below its slot 12. Anything else is a place, damaged or not.
+bool Vacío(QByteArrayView campo) {
+    return std::all_of(campo.begin(), campo.end(), [](char c) { return c == ' ' || c == '\0'; });
 }
 
 }  // namespace
@@ -40,12 +34,16 @@ Lista ListaCuadro(const ArchivosDeModo& archivos) {
         archivos.tablero, archivos.contador, RegCuadro::Ranura, sizeof(RegCuadro), 10, true, false};
 }
 
+qint64 Cabida(const Lista& lista) {
+    return static_cast<qint64>(lista.lugares ? kRanurasCuadro : lista.tope) * lista.ranura;
+}
+
 std::int64_t RegistrosGuardados(const Lista& lista, QByteArrayView bytes) {
     const std::int64_t enteros = RegistrosEnTamaño(bytes.size(), lista.ranura, lista.largo);
     if (!lista.lugares) return enteros;
     std::int64_t lugares = 0;
     while (lugares < enteros &&
-           EsNúmero(bytes.sliced(lugares * lista.ranura, sizeof(RegCuadro::puntos))))
+           !Vacío(bytes.sliced(lugares * lista.ranura, sizeof(RegCuadro::puntos))))
         ++lugares;
     return lugares;
 }
@@ -59,19 +57,10 @@ std::int16_t CuentaViva(std::optional<std::int16_t> cuenta, std::int64_t guardad
 std::optional<ListaLeída> LeerLista(const Lista& lista) {
     if (!AlDía(lista.archivo)) return std::nullopt;
     ListaLeída leída;
-    QFile f(lista.archivo);
-    // Unbuffered, so that no copy of the saved games (passwords) is left in a buffer of
-    // its own; the caller wipes the bytes it is given.
-    if (f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        const qint64 tamaño = f.size();
-        leída.bytes.resize(tamaño);
-        if (f.read(leída.bytes.data(), tamaño) != tamaño) {
-            plataforma::BorrarSecreto(leída.bytes);
-            return std::nullopt;
-        }
-    } else if (QFile::exists(lista.archivo)) {
-        return std::nullopt;
-    }
+    // The caller wipes the bytes it is given (Lectura.h leaves no other copy).
+    std::optional<QByteArray> bytes = LeerDatos(lista.archivo, Cabida(lista));
+    if (!bytes) return std::nullopt;
+    leída.bytes = std::move(*bytes);
     leída.vivos = CuentaViva(LeerContador(lista.contador), RegistrosGuardados(lista, leída.bytes),
                              lista.tope);
     return leída;
@@ -85,6 +74,7 @@ std::optional<std::int16_t> LeerCuentaViva(const Lista& lista) {
         return leída->vivos;
     }
     const QFileInfo info(lista.archivo);
+    if (info.exists() && !info.isFile()) return std::nullopt;
     const std::int64_t guardados =
         info.exists() ? RegistrosEnTamaño(info.size(), lista.ranura, lista.largo) : 0;
     return CuentaViva(LeerContador(lista.contador), guardados, lista.tope);

@@ -29,10 +29,19 @@ Lista ListaGuardadas();
 Lista ListaÚltimas();
 Lista ListaCuadro(const ArchivosDeModo& archivos);
 
+// The slots of a board file that hold anything: the ten places, the place a ranking pushed
+// out of a full board (slot 11) and the write test's slot 12.
+constexpr int kRanurasCuadro = 12;
+
+// The most bytes of a list's file ever read: what its slots hold (a board's twelve, the tope
+// elsewhere). Nothing past them is listed, or kept by a change.
+qint64 Cabida(const Lista& lista);
+
 // The records a file's bytes hold for its list. A board holds its leading places: slots whose
-// tiluks field holds a number, as every ranking writes it; a blanked place, the zero bytes
-// the write test leaves below its slot 12, or anything after them is no place. Elsewhere
-// every record whose fields lie inside the file counts.
+// tiluks field holds anything, a number as every ranking writes it or a damaged one; a
+// blanked place (the reset), the zero bytes the write test leaves below its slot 12, and
+// anything after them is no place. Elsewhere every record whose fields lie inside the file
+// counts.
 std::int64_t RegistrosGuardados(const Lista& lista, QByteArrayView bytes);
 
 // The live records: the count when it is a number from 0 to the records held, otherwise

@@ -1,6 +1,5 @@
 #include "records/Listas.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -10,6 +9,7 @@
 #include "records/Cambio.h"
 #include "records/Campos.h"
 #include "records/Contadores.h"
+#include "records/Lectura.h"
 #include "records/ListaContada.h"
 
 namespace registros {
@@ -144,13 +144,10 @@ bool RestablecerCuadro(const ArchivosDeModo& archivos, RegCuadro& R) {
 
 bool EscribirRanura(const QString& archivo, int k, const RegCuadro& r) {
     if (!AlDía(archivo)) return false;
-    QFile f(archivo);
-    QByteArray viejo;
-    if (f.open(QIODevice::ReadOnly))
-        viejo = f.readAll();
-    else if (QFile::exists(archivo))
-        return false;
     const Lista l = {archivo, {}, RegCuadro::Ranura, sizeof(RegCuadro), 0, true, false};
+    const std::optional<QByteArray> leído = LeerDatos(archivo, Cabida(l));
+    if (!leído) return false;
+    const QByteArray& viejo = *leído;
     const auto enteros = static_cast<int>(RegistrosEnTamaño(viejo.size(), l.ranura, l.largo));
     QByteArray nuevo;
     if (enteros >= k) {

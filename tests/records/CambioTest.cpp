@@ -1,7 +1,9 @@
 // The one way the player's files change: modes, links, and what the next start finishes,
 // undoes or removes.
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -10,6 +12,7 @@
 
 #include "records/Cambio.h"
 #include "records/Contadores.h"
+#include "records/Listas.h"
 #include "tests/harness/DiscoAveriado.h"
 #include "tests/harness/EnCarpeta.h"
 #include "tests/records/Guardada.h"
@@ -183,3 +186,28 @@ TEST_F(CambioTest, AChangeIsRefusedWhileAnEarlierOneCannotBeFinished) {
 }
 
 }  // namespace
+
+TEST_F(CambioTest, AChangeIsMadeWhenTheGameStartedWithItsStandardInputClosed) {
+    // Each file the save reads or writes then gets descriptor 0, one after the other.
+    const QByteArray uno = prueba::Bytes(prueba::Guardada{.nombre = "Ana"}.Registro()) + ' ';
+    escribir(kGuardar, uno);
+    escribir(kUltimo, FormaContador(1));
+    const pid_t hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        ::close(0);
+        std::int16_t último = 0;
+        const bool hecho =
+            AñadirGuardada(prueba::Guardada{.nombre = "Bea"}.Registro(), último) && último == 2;
+        // Nothing is left open: descriptor 0 is free again.
+        const bool libre = ::open("/dev/null", O_RDONLY | O_CLOEXEC) == 0;
+        ::_exit(hecho && libre ? 0 : 1);
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    EXPECT_EQ(leer(kGuardar),
+              uno + prueba::Bytes(prueba::Guardada{.nombre = "Bea"}.Registro()) + ' ');
+    EXPECT_EQ(LeerContador(kUltimo), 2);
+    EXPECT_EQ(Archivos(), (QStringList{kGuardar, kUltimo}));
+}

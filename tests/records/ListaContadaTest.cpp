@@ -157,3 +157,43 @@ TEST_F(ListaContadaTest, ABoardWhoseCountCannotBeTrustedListsOnlyItsPlaces) {
 }
 
 }  // namespace
+
+TEST_F(ListaContadaTest, ADamagedPlaceNeitherHidesNorDropsThePlacesAfterIt) {
+    const Lista l = ListaCuadro(*ArchivosDelModo(3));
+    const auto dañado = [](const QByteArray& tiluks) {
+        QByteArray r = Ranura(Lugar(300, "A"));
+        return r.replace(0, 4, tiluks);
+    };
+    const QByteArray resto = Ranura(Lugar(200, "B")) + Ranura(Lugar(100, "C"));
+    struct Caso {
+        const char* nombre;
+        QByteArray tablero;
+        QStringList vivos;
+    };
+    const Caso casos[] = {
+        {"letters", dañado("x!?#") + resto, {"A", "B", "C"}},
+        {"high bytes", dañado("\xff\xfe\x01\x7f") + resto, {"A", "B", "C"}},
+        {"digits then letters", dañado("12ab") + resto, {"A", "B", "C"}},
+        {"a lone sign", dañado(" -  ") + resto, {"A", "B", "C"}},
+        // A blanked place is the reset's: the board ends there.
+        {"blanked", QByteArray(42, ' ') + resto, {}},
+    };
+    for (const Caso& c : casos) {
+        for (const std::optional<QByteArray>& cuenta :
+             {std::optional<QByteArray>(), std::optional(FormaContador(3))}) {
+            SCOPED_TRACE(testing::Message() << c.nombre << (cuenta ? ", count 3" : ", no count"));
+            escribir(l.archivo, c.tablero);
+            QFile::remove(l.contador);
+            if (cuenta) escribir(l.contador, *cuenta);
+            EXPECT_EQ(nombres(l, 4, 14), c.vivos);
+            EXPECT_EQ(LeerCuentaViva<RegCuadro>(l.contador, l.archivo), c.vivos.size());
+            // The next ranking keeps every place the board listed; a damaged place's tiluks
+            // count for less than the new place's.
+            RegCuadro R;
+            std::int16_t N = 0, Posición = 0, puntosCua = 0;
+            ASSERT_TRUE(ClasificarEnCuadro(*ArchivosDelModo(3), R, Lugar(250, "D"), N, Posición,
+                                           puntosCua));
+            EXPECT_EQ(nombres(l, 4, 14), QStringList{"D"} + c.vivos);
+        }
+    }
+}

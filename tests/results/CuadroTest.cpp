@@ -1,5 +1,9 @@
 // The honour board screen: its rows, RESTABLECER and printing, and the menus that open it.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "tests/harness/DiscoAveriado.h"
 #include "tests/results/Resultados.h"
 
@@ -131,6 +135,21 @@ TEST_F(CuadroTest, AMissingCountShowsTheErrorAndStillOpensTheBoardEmpty) {
     EXPECT_EQ(t().Controls.back(), &t().lblMensajeError);
     EXPECT_EQ(f().AltoVentana, 3285);
     EXPECT_EQ(f().Label2.Caption, QStringLiteral("Castellano e inglés"));
+}
+
+TEST_F(CuadroTest, AFifoInPlaceOfABoardShowsTheErrorAndNeverWaits) {
+    tablero(QStringLiteral("Cas.rnd"), QStringLiteral("UltCas.dat"), {300, 200});
+    QFile::remove(QStringLiteral("Cas.rnd"));
+    ASSERT_EQ(::mkfifo("Cas.rnd", 0600), 0);
+    // Held open here, so that a reader that would wait for a writer reads nothing instead.
+    const int escritor = ::open("Cas.rnd", O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(escritor, 0);
+    cargar(3);
+    ::close(escritor);
+    EXPECT_TRUE(t().lblMensajeError.Visible);
+    EXPECT_TRUE(t().fSalirError);
+    EXPECT_EQ(t().Controls.back(), &t().lblMensajeError);
+    EXPECT_EQ(f().AltoVentana, 3285);
 }
 
 TEST_F(CuadroTest, AceptarEnterEscAndTheCloseBoxCloseTheBoard) {

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -490,6 +491,22 @@ TEST_F(ReanudarTest, AnUnreadableSavedGamesFileShowsTheErrorInsteadOfAnEmptyList
     });
     if (resultado == 77) GTEST_SKIP() << "no ordinary user to run as";
     EXPECT_EQ(resultado, 0);
+}
+
+TEST_F(ReanudarTest, AFifoInPlaceOfTheSavedGamesShowsTheErrorAndNeverWaits) {
+    ponerGuardadas({ana(), bea()});
+    QFile::remove(registros::kGuardar);
+    ASSERT_EQ(mkfifo(QFile::encodeName(registros::kGuardar).constData(), 0600), 0);
+    // Held open here, so that a reader that would wait for a writer reads nothing instead.
+    const int escritor =
+        open(QFile::encodeName(registros::kGuardar).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(escritor, 0);
+    t().mnuReanudar.Activate();
+    close(escritor);
+    EXPECT_FALSE(r().IsLoaded());
+    EXPECT_TRUE(t().lblMensajeError.Visible);
+    EXPECT_EQ(t().Controls.back(), &t().lblMensajeError);
+    EXPECT_TRUE(t().fSalirError);
 }
 
 TEST_F(ReanudarTest, ASavedGamesFileThatCannotBeWrittenIsStillListed) {
