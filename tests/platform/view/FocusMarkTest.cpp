@@ -1,0 +1,170 @@
+// Wherever Tab takes the focus, the player sees it: on every screen of the game, each control
+// that Tab stops at looks different with the focus (a button's dotted frame, a box's caret)
+// from how it looks without it. A stop that shows nothing would leave Enter pressing a button
+// the player cannot tell.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "ScreenPictures.h"
+#include "tests/results/Resultados.h"
+
+namespace {
+
+using plataforma::Control;
+using plataforma::Form;
+
+class FocusMarkTest : public vistatest::ScreenPictures {
+  protected:
+    // The part of the window's picture inside the widget's edge: the style's own faint focus
+    // ring, which recolours a box's one-pixel border and which no player notices, lies
+    // outside it.
+    QImage inside(plataforma::FormView& view, QWidget& w) {
+        const QRect r(w.mapTo(&view, QPoint(0, 0)), w.size());
+        return view.grab().toImage().copy(r.adjusted(2, 2, -2, -2));
+    }
+
+    // Whether the widget with the focus looks clearly different once the focus has left it:
+    // a few pixels at least change by a quarter of the colour range.
+    bool showsTheFocus(plataforma::FormView& view, QWidget& w) {
+        const QImage with = inside(view, w);
+        w.clearFocus();
+        const QImage without = inside(view, w);
+        w.setFocus(Qt::TabFocusReason);
+        int changed = 0;
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x) {
+                const QColor a = with.pixelColor(x, y);
+                const QColor b = without.pixelColor(x, y);
+                const int d =
+                    std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                              std::abs(a.blue() - b.blue())});
+                changed += d > 64 ? 1 : 0;
+            }
+        }
+        return changed >= 10;
+    }
+
+    // Tabs once round the window on show, by real Tab keys, and gives the controls Tab stopped
+    // at; each must have the window's focus and show it.
+    QStringList stops(Form& form) {
+        picture(form);
+        plataforma::FormView& view = vistatest::ShownView(s.pantalla, form);
+        QStringList met;
+        std::vector<const Control*> seen;
+        for (int i = 0; i < 12; ++i) {
+            QWidget* target = QApplication::focusWidget();
+            QTest::keyClick(target != nullptr ? target : &view, Qt::Key_Tab);
+            view.sync();
+            const Control* c = form.ActiveControl;
+            if (c == nullptr) break;
+            if (std::find(seen.begin(), seen.end(), c) != seen.end()) break;
+            seen.push_back(c);
+            met << c->Name;
+            QWidget* w = view.widgetFor(*c);
+            EXPECT_EQ(QApplication::focusWidget(), w) << c->Name.toStdString();
+            if (w != nullptr) {
+                EXPECT_TRUE(showsTheFocus(view, *w)) << c->Name.toStdString();
+            }
+        }
+        return met;
+    }
+};
+
+TEST_F(FocusMarkTest, EveryTabStopOfEveryScreenShowsThatItHasTheFocus) {
+    struct Pantalla {
+        const char* nombre;
+        std::function<Form&()> abrir;
+        QStringList paradas;  // in Tab order, from the one after the focus at opening
+    };
+    const auto modal = [this](Form& f) -> Form& {
+        f.Load();
+        return f;
+    };
+    const Pantalla pantallas[] = {
+        {"splash",
+         [this]() -> Form& {
+             p.frmPresenta.Show();
+             return p.frmPresenta;
+         },
+         {"cmdSalir"}},
+        {"main window at a word",
+         [this]() -> Form& {
+             s.modal.guiones[QStringLiteral("frmNombre")] = [](Form& f) {
+                 auto& d = static_cast<juego::frmNombre&>(f);
+                 d.Type(d.txtNombre, QStringLiteral("Ana"));
+                 d.cmdAceptar.Click();
+             };
+             t().mnuNuevo.Activate();
+             return t();
+         },
+         {"cmdMostrar"}},
+        {"name", [&]() -> Form& { return modal(p.frmNombre); }, {"cmdAceptar", "txtNombre"}},
+        {"level", [&]() -> Form& { return modal(p.frmNivel); }, {"cmdAceptar"}},
+        {"bonus",
+         [&]() -> Form& {
+             t().NúmPalabra = 7;
+             t().Fallo = 0;
+             return modal(p.frmPuntos);
+         },
+         {"cmdAceptar"}},
+        {"rules", [&]() -> Form& { return modal(p.frmNormas); }, {"cmdAceptar"}},
+        {"about", [&]() -> Form& { return modal(p.frmAcerca); }, {"cmdAceptar"}},
+        {"save",
+         [&]() -> Form& {
+             t().Nombre = QStringLiteral("Ana");
+             t().fSinPartida = false;
+             return modal(p.frmGuardar);
+         },
+         {"txtContrarep", "cmdGuardar", "cmdCancelar", "txtContraseña"}},
+        {"honour board",
+         [&]() -> Form& {
+             QByteArray plazas;
+             for (int k = 0; k < 10; ++k)
+                 plazas += prueba::Plaza(300 - 10 * k, QStringLiteral("Eva"));
+             escribir(QStringLiteral("CeI.rnd"), plazas);
+             escribir(QStringLiteral("UltCeI.dat"), registros::FormaContador(10));
+             t().ModoHonor = 1;
+             return modal(p.frmCuadro);
+         },
+         {"cmdRestablecer", "cmdImprimir", "cmdAceptar"}},
+        {"congratulations",
+         [&]() -> Form& {
+             t().Modo = 1;
+             t().Sonido = 1;
+             return modal(p.frmFecha);
+         },
+         {"cmdAceptar"}},
+        {"diploma",
+         [&]() -> Form& {
+             t().Sonido = 1;
+             return modal(p.frmDiploma);
+         },
+         {"cmdImprimir", "cmdAceptar"}},
+        {"last games",
+         [&]() -> Form& {
+             escribir(QStringLiteral("Part.rnd"),
+                      prueba::Ultima(QStringLiteral("FINAL"), QStringLiteral("Eva")));
+             escribir(QStringLiteral("UltPart.dat"), registros::FormaContador(1));
+             return modal(p.frmÚltimas);
+         },
+         {"cmdImprimir", "cmdAceptar"}},
+    };
+    for (const Pantalla& pantalla : pantallas) {
+        SCOPED_TRACE(pantalla.nombre);
+        Form& f = pantalla.abrir();
+        ASSERT_TRUE(f.IsLoaded());
+        EXPECT_EQ(stops(f), pantalla.paradas);
+        if (&f == &p.frmPresenta) {
+            p.frmPresenta.Form_Click();
+        } else if (&f != &t()) {
+            f.Unload();
+        }
+    }
+}
+
+}  // namespace
