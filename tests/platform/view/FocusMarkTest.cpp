@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ScreenPictures.h"
+#include "tests/records/Guardada.h"
 #include "tests/results/Resultados.h"
 
 namespace {
@@ -121,6 +122,13 @@ TEST_F(FocusMarkTest, EveryTabStopOfEveryScreenShowsThatItHasTheFocus) {
              return modal(p.frmGuardar);
          },
          {"txtContrarep", "cmdGuardar", "cmdCancelar", "txtContraseña"}},
+        {"resume",
+         [&]() -> Form& {
+             escribir(QStringLiteral("Guardar.rnd"), prueba::Guardada{}.Ranura());
+             escribir(QStringLiteral("Ultimo.dat"), registros::FormaContador(1));
+             return modal(p.frmReanudar);
+         },
+         {"cmdReanudar", "cmdCancelar", "lstLista", "txtContraseña"}},
         {"honour board",
          [&]() -> Form& {
              QByteArray plazas;
