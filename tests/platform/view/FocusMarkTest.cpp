@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
+#include "FocusMark.h"
 #include "ScreenPictures.h"
 #include "tests/records/Guardada.h"
 #include "tests/results/Resultados.h"
@@ -21,35 +21,6 @@ using plataforma::Form;
 
 class FocusMarkTest : public vistatest::ScreenPictures {
   protected:
-    // The part of the window's picture inside the widget's edge: the style's own faint focus
-    // ring, which recolours a box's one-pixel border and which no player notices, lies
-    // outside it.
-    QImage inside(plataforma::FormView& view, QWidget& w) {
-        const QRect r(w.mapTo(&view, QPoint(0, 0)), w.size());
-        return view.grab().toImage().copy(r.adjusted(2, 2, -2, -2));
-    }
-
-    // Whether the widget with the focus looks clearly different once the focus has left it:
-    // a few pixels at least change by a quarter of the colour range.
-    bool showsTheFocus(plataforma::FormView& view, QWidget& w) {
-        const QImage with = inside(view, w);
-        w.clearFocus();
-        const QImage without = inside(view, w);
-        w.setFocus(Qt::TabFocusReason);
-        int changed = 0;
-        for (int y = 0; y < with.height(); ++y) {
-            for (int x = 0; x < with.width(); ++x) {
-                const QColor a = with.pixelColor(x, y);
-                const QColor b = without.pixelColor(x, y);
-                const int d =
-                    std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                              std::abs(a.blue() - b.blue())});
-                changed += d > 64 ? 1 : 0;
-            }
-        }
-        return changed >= 10;
-    }
-
     // Tabs once round the window on show, by real Tab keys, and gives the controls Tab stopped
     // at; each must have the window's focus and show it.
     QStringList stops(Form& form) {
@@ -69,7 +40,7 @@ class FocusMarkTest : public vistatest::ScreenPictures {
             QWidget* w = view.widgetFor(*c);
             EXPECT_EQ(QApplication::focusWidget(), w) << c->Name.toStdString();
             if (w != nullptr) {
-                EXPECT_TRUE(showsTheFocus(view, *w)) << c->Name.toStdString();
+                EXPECT_TRUE(vistatest::ShowsTheFocus(view, *w)) << c->Name.toStdString();
             }
         }
         return met;
