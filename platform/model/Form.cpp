@@ -38,6 +38,10 @@ void Form::Load() {
 bool Form::TakesFocus(const Control& c) {
     switch (c.kind()) {
         case Control::Kind::TextBox:
+            // A box the player cannot type into shows no caret, so nothing would show where
+            // the focus went: Tab passes it by.
+            if (static_cast<const TextBox&>(c).Locked) return false;
+            [[fallthrough]];
         case Control::Kind::ListBox:
         case Control::Kind::CommandButton:
             return c.Visible && c.Enabled && c.TabStop;

@@ -59,8 +59,8 @@ class Form {
     // Tab and Shift+Tab: the focus goes to the next (or previous) control that can take it,
     // in the order the controls were made, round the end.
     void Tab(bool backwards = false);
-    // Whether a control can take the focus now: a shown, enabled text box, list or button
-    // that is a tab stop.
+    // Whether a control can take the focus now: a shown, enabled text box the player can
+    // type into, list or button that is a tab stop.
     static bool TakesFocus(const Control& c);
 
     void Register(Control& c);

@@ -1,5 +1,6 @@
 #include "platform/qt/ListBoxView.h"
 
+#include <QPainter>
 #include <QStyle>
 
 #include "platform/model/Form.h"
@@ -57,6 +58,20 @@ void ListBoxView::showChosen() {
     setCurrentRow(row);
     if (row < 0) clearSelection();
     syncing_ = false;
+}
+
+void ListBoxView::paintEvent(QPaintEvent* e) {
+    QListWidget::paintEvent(e);
+    if (!hasFocus()) return;
+    // The focus mark, as on the buttons: a dotted frame inside the chosen row, in the colour
+    // of its text, or inside the list's edge when no row is chosen.
+    QListWidgetItem* row = currentItem();
+    const bool chosen = row != nullptr && row->isSelected();
+    QPainter painter(viewport());
+    painter.setPen(
+        QPen(palette().color(chosen ? QPalette::HighlightedText : QPalette::Text), 1, Qt::DotLine));
+    const QRect r = chosen ? visualItemRect(row) : viewport()->rect();
+    painter.drawRect(r.adjusted(1, 1, -2, -2));
 }
 
 void ListBoxView::sync() {

@@ -10,6 +10,7 @@ namespace plataforma {
 // A list box: the model's entries, its selected entry, and a selection by the player (a
 // click or the arrow keys) runs the list's Click through the model. A row too wide for the list
 // is drawn with a narrower font (see FittedLineFont), so that it shows whole, never cut short.
+// While the list has the focus, a dotted frame runs round its chosen row.
 class ListBoxView : public QListWidget, public ControlView {
   public:
     ListBoxView(ListBox& list, Delivery& delivery, QWidget* parent);
@@ -23,6 +24,7 @@ class ListBoxView : public QListWidget, public ControlView {
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
   private:
     void chosen(int row);

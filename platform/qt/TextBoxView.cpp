@@ -47,6 +47,8 @@ void TextBoxView::sync() {
     if (first || shown() != applied_.shown || text() != applied_.shown) showModelText();
     if (first || box_.Locked != applied_.locked) {
         setReadOnly(box_.Locked);
+        // A read-only line shows no caret: a click leaves the focus where it shows.
+        setFocusPolicy(box_.Locked ? Qt::NoFocus : Qt::StrongFocus);
         applied_.locked = box_.Locked;
     }
     if (first || box_.Alignment != applied_.alignment) {

@@ -81,6 +81,25 @@ TEST_F(FormTest, TextBoxTakesNoMoreThanItsLengthNorForeignCharacters) {
     EXPECT_EQ(d.txtNombre.Text, QStringLiteral("ab"));
 }
 
+TEST_F(FormTest, TabPassesByABoxThePlayerCannotTypeInto) {
+    d.Load();
+    EXPECT_EQ(d.ActiveControl, &d.txtNombre);
+    d.Tab();
+    EXPECT_EQ(d.ActiveControl, &d.cmdAceptar);
+    d.Unload();
+    // Read-only, the box takes the focus neither when the window opens nor by Tab, either way.
+    d.txtNombre.Locked = true;
+    d.Load();
+    EXPECT_EQ(d.ActiveControl, &d.cmdAceptar);
+    d.Tab();
+    EXPECT_EQ(d.ActiveControl, &d.cmdAceptar);
+    d.Tab(true);
+    EXPECT_EQ(d.ActiveControl, &d.cmdAceptar);
+    d.txtNombre.Locked = false;
+    d.Tab(true);
+    EXPECT_EQ(d.ActiveControl, &d.txtNombre);
+}
+
 TEST_F(FormTest, EveryLoadStartsFromTheDesignAndAClosingCanBeRefused) {
     d.Load();
     d.txtNombre.Text = QStringLiteral("X");

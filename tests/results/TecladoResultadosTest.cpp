@@ -1,5 +1,6 @@
 // The results' screens played by keys alone: the boards and the last games start on ACEPTAR and
-// reach every button, the congratulations and the diploma open on ACEPTAR.
+// reach every button, the congratulations and the diploma open on ACEPTAR, and Tab passes
+// their read-only boxes by.
 
 #include <QStringList>
 #include <functional>
@@ -87,6 +88,11 @@ TEST_F(TecladoResultadosTest, TheCongratulationsOpenOnAceptarSoLettersAreQuietAn
     auto& f = p->frmFecha;
     abreEnAceptar(f, f.cmdAceptar);
     EXPECT_EQ(f.txtFecha.Text, QStringLiteral("14-12-2026"));
+    // The date cannot be changed: Tab, either way, leaves the focus on ACEPTAR.
+    for (const Tecla& tecla : {kTab, kAtrás}) {
+        Pulsar(f, {tecla});
+        EXPECT_EQ(f.ActiveControl, &f.cmdAceptar);
+    }
     // Space presses ACEPTAR: the diploma and the board follow, then the screen is gone.
     Pulsar(f, {kEspacio});
     EXPECT_EQ(s.modal.abiertos, (QStringList{"frmDiploma", "frmCuadro"}));
@@ -108,15 +114,19 @@ TEST_F(TecladoResultadosTest, TheDiplomaOpensOnAceptarSoLettersAreQuietAndSpaceC
     Pulsar(d, {kEspacio});
     EXPECT_FALSE(d.IsLoaded());
 
-    // Tab goes round every box of the diploma and comes back to ACEPTAR.
+    // Tab passes the read-only boxes by: from ACEPTAR, one Tab reaches IMPRIMIR, and Enter
+    // prints there.
     d.Load();
     QStringList vistos;
     do {
         d.Tab();
         vistos << d.ActiveControl->Name;
     } while (d.ActiveControl != &d.cmdAceptar && vistos.size() < 20);
-    EXPECT_EQ(vistos.join(QLatin1Char(' ')),
-              QStringLiteral("Text5 Text4 Text3 Text2 Text1 Text6 cmdImprimir cmdAceptar"));
+    EXPECT_EQ(vistos.join(QLatin1Char(' ')), QStringLiteral("cmdImprimir cmdAceptar"));
+    s.impresora.impresos.clear();
+    Pulsar(d, {kTab, kEnter});
+    EXPECT_EQ(s.impresora.impresos.size(), 1);
+    EXPECT_TRUE(d.IsLoaded());
     d.Unload();
 }
 

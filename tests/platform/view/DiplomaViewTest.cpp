@@ -1,9 +1,12 @@
 // The diploma on the screen: the arrow keys reach its curtains whichever control has the
-// focus, and are not taken for moving the focus between its controls.
+// focus, and are not taken for moving the focus between its controls; Tab goes from button to
+// button.
 
 #include <gtest/gtest.h>
 
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QTimer>
 
 #include "ProgramaReal.h"
 #include "ViewTestSupport.h"
@@ -51,6 +54,27 @@ TEST_F(DiplomaViewTest, ItOpensWithTheFocusOnAceptarSoLettersAreQuietAndSpaceClo
     EXPECT_TRUE(d.IsLoaded());
     QTest::keyClick(aceptar, Qt::Key_Space);
     EXPECT_FALSE(d.IsLoaded());
+}
+
+TEST_F(DiplomaViewTest, FromAceptarOneTabReachesImprimirAndEnterOpensThePrinterDialog) {
+    QWidget* aceptar = view.widgetFor(d.cmdAceptar);
+    ASSERT_EQ(QApplication::focusWidget(), aceptar);
+    QTest::keyClick(aceptar, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), view.widgetFor(d.cmdImprimir));
+    // The printer dialog is cancelled as it shows: nothing is printed and the diploma stays.
+    bool dialogo = false;
+    QTimer cancelar;
+    QObject::connect(&cancelar, &QTimer::timeout, [&] {
+        if (auto* pd = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            dialogo = true;
+            pd->reject();
+        }
+    });
+    cancelar.start(20);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(dialogo);
+    EXPECT_TRUE(d.IsLoaded());
+    EXPECT_EQ(d.Impresiones, 0);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // A list box shows the model's entries and selection, and a choice by click or by arrow
-// key selects in the model, which runs the list's Click once.
+// key selects in the model, which runs the list's Click once; with the focus it shows a mark.
 
 #include <gtest/gtest.h>
 
 #include <QListWidget>
 #include <QWindow>
 
+#include "FocusMark.h"
 #include "ViewTestSupport.h"
 #include "platform/model/Controls.h"
 
@@ -96,6 +97,24 @@ TEST(ListBoxTest, AClickOnTheHeadingShowsTheEntryTheModelChose) {
     ASSERT_EQ(list->selectedItems().size(), 1);
     EXPECT_EQ(list->selectedItems().front(), list->item(1));
     f.Unload();
+}
+
+TEST(ListBoxTest, WithTheFocusItShowsAMarkWhetherAnEntryIsChosenOrNot) {
+    prueba::CarpetaNueva folder;
+    vistatest::QtServices s;
+    ListForm f(s.services);
+    f.Show();
+    plataforma::FormView& view = vistatest::ShownView(s.display, f);
+    QWidget* list = view.widgetFor(f.lstLista);
+    ASSERT_NE(list, nullptr);
+    for (int elegida : {-1, 2}) {
+        SCOPED_TRACE(elegida);
+        f.lstLista.ListIndex = elegida;
+        s.display.syncAll();
+        list->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        EXPECT_TRUE(vistatest::ShowsTheFocus(view, *list));
+    }
 }
 
 }  // namespace
