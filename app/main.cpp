@@ -49,9 +49,10 @@ int main(int argc, char* argv[]) {
     std::optional<QString> datos = registros::HacerCarpetaDatos();
     // One copy of the game per data folder: a second one says so and leaves every file alone.
     // A folder where no lock can be taken gets the data files' error text: the game does not
-    // start there, since it could not tell whether another copy writes the same files.
+    // start there, since it could not tell whether another copy writes the same files. Where
+    // nothing can be written (a read-only folder), no copy needs the lock.
     const registros::Cerrojo cerrojo(datos.value_or(carpetaPrograma));
-    if (cerrojo.estado() != registros::Cerrojo::Estado::Tomado) {
+    if (!cerrojo.Solo()) {
         fonts.join();
         plataforma::TakeArtAhead(QStringLiteral(":/art/presenta.png"));
         if (cerrojo.estado() == registros::Cerrojo::Estado::OtraCopia) {

@@ -53,7 +53,13 @@ Cerrojo::Cerrojo(const QString& carpeta) {
     const QByteArray ruta = QFile::encodeName(QDir(carpeta).filePath(kCerrojo));
     fd_ = AbrirLlano(ruta.constData());
     if (fd_ < 0) fd_ = Reemplazar(dir.constData(), ruta.constData());
-    if (fd_ < 0) return;
+    if (fd_ < 0) {
+        // A folder that takes no file at all (a read-only disk or folder): no copy can change
+        // anything there, so none needs to hold it.
+        if (::access(dir.constData(), W_OK) != 0 && (errno == EROFS || errno == EACCES))
+            estado_ = Estado::SinEscritura;
+        return;
+    }
     // A record lock, which the process owns: unlike a lock on the open file, a child forked
     // by a library (and outliving the game) does not keep it.
     struct flock cerrojo {};

@@ -11,9 +11,10 @@ namespace registros {
 class Cerrojo {
   public:
     enum class Estado {
-        Tomado,     // this copy holds the folder
-        OtraCopia,  // another copy holds it
-        Imposible,  // no lock can be taken there: the game cannot know it is alone
+        Tomado,        // this copy holds the folder
+        OtraCopia,     // another copy holds it
+        Imposible,     // no lock can be taken there: the game cannot know it is alone
+        SinEscritura,  // nothing can be written there, by this copy or any other
     };
 
     explicit Cerrojo(const QString& carpeta);
@@ -22,6 +23,8 @@ class Cerrojo {
     Cerrojo& operator=(const Cerrojo&) = delete;
 
     Estado estado() const { return estado_; }
+    // Whether this copy may work in the folder: it holds it, or nobody can write there.
+    bool Solo() const { return estado_ == Estado::Tomado || estado_ == Estado::SinEscritura; }
 
   private:
     int fd_ = -1;

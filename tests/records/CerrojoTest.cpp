@@ -24,7 +24,8 @@ namespace registros {
 void PrintTo(Cerrojo::Estado e, std::ostream* os) {
     *os << (e == Cerrojo::Estado::Tomado      ? "Tomado"
             : e == Cerrojo::Estado::OtraCopia ? "OtraCopia"
-                                              : "Imposible");
+            : e == Cerrojo::Estado::Imposible ? "Imposible"
+                                              : "SinEscritura");
 }
 
 }  // namespace registros
@@ -258,6 +259,35 @@ TEST_F(CerrojoTest, ALockOnDescriptorZeroHoldsAndIsLetGo) {
     EXPECT_EQ(primera.Terminar(), 0);
     Copia después(carpeta.path(), ComoJugador);
     EXPECT_EQ(después.estado(), Estado::Tomado);
+}
+
+// A folder the player cannot write in (a read-only disk or folder) takes no file from any copy:
+// the game starts there without a lock, and changes nothing. One that already holds a lock file
+// is locked as ever.
+TEST_F(CerrojoTest, AFolderWhereNothingCanBeWrittenNeedsNoLock) {
+    if (!Root()) GTEST_SKIP() << "needs a player of its own to hold a folder it cannot write";
+    const QByteArray dir = QFile::encodeName(carpeta.path());
+    ASSERT_EQ(::chmod(dir.constData(), 0500), 0);
+    {
+        Copia primera(carpeta.path(), ComoJugador);
+        Copia segunda(carpeta.path(), ComoJugador);
+        EXPECT_EQ(primera.estado(), Estado::SinEscritura);
+        EXPECT_EQ(segunda.estado(), Estado::SinEscritura);
+        EXPECT_EQ(
+            QDir(carpeta.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList{});
+    }
+    ASSERT_EQ(::chmod(dir.constData(), 0700), 0);
+    {
+        Copia(carpeta.path(), ComoJugador).Terminar();  // lays the lock file in
+        ASSERT_EQ(::chmod(dir.constData(), 0500), 0);
+        Copia primera(carpeta.path(), ComoJugador);
+        Copia segunda(carpeta.path(), ComoJugador);
+        EXPECT_EQ(primera.estado(), Estado::Tomado);
+        EXPECT_EQ(segunda.estado(), Estado::OtraCopia);
+    }
+    ASSERT_EQ(::chmod(dir.constData(), 0700), 0);
 }
 
 }  // namespace
