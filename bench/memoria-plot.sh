@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Draws the memory curve of a bench/memoria.sh run with ImageMagick: resident size (VmRSS,
-# blue) and its peak (VmHWM, red) in MB against minutes, with a grid every 5 minutes and
-# every 5 MB.
+# blue) and its peak (VmHWM, red) in MiB against minutes, with a grid every 5 minutes and
+# every 5 MiB.
 #
 #   bench/memoria-plot.sh CSV PNG [TITLE]
 set -euo pipefail
@@ -36,7 +36,7 @@ draw=$(awk -F, -v title="$title" '
       printf "stroke #dddddd line %d,%.1f %d,%.1f stroke none fill black text %d,%.1f \"%d\" ", L, py, R, py, L - 35, py + 5, y
     }
     printf "stroke none fill black text %d,%d \"minutes\" ", (L + R) / 2 - 25, B + 48
-    printf "text 12,%d \"MB\" ", (T + B) / 2
+    printf "text 12,%d \"MiB\" ", (T + B) / 2
     printf "stroke black fill none rectangle %d,%d %d,%d ", L, T, R, B
     printf "stroke red stroke-width 2 fill none polyline"
     for (i = 2; i <= n; i++) printf " %.1f,%.1f", L + (R - L) * t[i] / xmax, B - (B - T) * (h[i] - ymin) / (ymax - ymin)
