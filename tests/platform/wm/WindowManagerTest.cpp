@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <memory>
 
+#include "records/Archivos.h"
 #include "records/Contadores.h"
 #include "results/Programa.h"
 #include "tests/harness/EnCarpeta.h"
@@ -42,10 +43,8 @@ class WindowManagerTest : public ::testing::TestWithParam<int> {
 TEST_P(WindowManagerTest, AfterAWinTheMainWindowHasTheKeysAgain) {
     qputenv("QT_QPA_PLATFORM", "xcb");
     prueba::CarpetaNueva folder;
-    for (const char* n : {"Ultimo.dat", "UltCeI.dat", "UltIyC.dat", "UltCas.dat", "UltIng.dat",
-                          "UltCoI.dat", "UltPart.dat"}) {
-        ASSERT_TRUE(registros::EscribirContador(QString::fromLatin1(n), 0));
-    }
+    for (const QString& n : registros::ContadoresIniciales())
+        ASSERT_TRUE(registros::EscribirContador(n, 0));
     vistatest::QtServices s;
     QPrinter& impresora = s.printing.printer();
     impresora.setOutputFormat(QPrinter::PdfFormat);
