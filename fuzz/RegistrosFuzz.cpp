@@ -216,7 +216,9 @@ void Escritor(const QByteArray& bytes) {
             Exigir(RestablecerCuadro(cuadro, R));
             Exigir(Vivos(l).isEmpty() && LeerContador(l.contador) == 0);
             const QByteArray todo = Leer(l.archivo);
-            Exigir(todo.left(420) == QByteArray(420, ' ') && todo.mid(420) == registros.mid(420));
+            // Slots 11 and 12 stay as they were; nothing past them is read or kept.
+            Exigir(todo.left(420) == QByteArray(420, ' ') &&
+                   todo.mid(420) == registros.mid(420, 2 * 42));
             Exigir(QDir().entryList({QStringLiteral("*.nuevo"), kMarca}).isEmpty());
             return;
         }
@@ -236,12 +238,12 @@ void Escritor(const QByteArray& bytes) {
             Exigir(EscribirRanura(cuadro.tablero, 12, r));
             const QByteArray todo = Leer(cuadro.tablero);
             Exigir(todo.mid(11 * 42, 42) == BytesDe(r) + ' ');
-            // The records before slot 12 keep their fields; nothing past it moves.
+            // The records before slot 12 keep their fields; nothing past it is read or kept.
             const auto enteros =
                 std::min<std::int64_t>(RegistrosEnTamaño(tablero.size(), 42, 41), 11);
             for (qsizetype i = 0; i < enteros; ++i)
                 Exigir(todo.mid(i * 42, 41) == tablero.mid(i * 42, 41));
-            Exigir(todo.mid(12 * 42) == tablero.mid(12 * 42));
+            Exigir(todo.size() == 12 * 42);
             Exigir(Vivos(l) == antes);
             return;
         }
