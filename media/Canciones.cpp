@@ -337,9 +337,11 @@ std::vector<Cancion> Canciones() {
     std::vector<Cancion> canciones;
     int n = 1;
     for (const Tema& t : Temas()) {
-        const std::string numero = (n < 10 ? "0" : "") + std::to_string(n);
-        ++n;
-        canciones.push_back({"Musica" + numero + ".mid", Arreglar(t)});
+        std::string nombre = "Musica";
+        if (n < 10) nombre += '0';
+        nombre += std::to_string(n++);
+        nombre += ".mid";
+        canciones.push_back({std::move(nombre), Arreglar(t)});
     }
     return canciones;
 }

@@ -7,13 +7,15 @@
 #include <cstdint>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace medios {
 
 namespace {
 
-void Etiqueta(std::vector<std::uint8_t>& b, const char* t) {
-    b.insert(b.end(), t, t + 4);
+// A chunk's four-letter name.
+void Etiqueta(std::vector<std::uint8_t>& b, std::string_view t) {
+    for (char c : t) b.push_back(static_cast<std::uint8_t>(c));
 }
 
 }  // namespace

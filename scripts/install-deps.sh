@@ -3,11 +3,16 @@
 # Only what is missing is installed; through sudo when not root.
 set -euo pipefail
 
+# Recommended packages are left out, so clang's own are named: libclang-rt-dev holds libFuzzer
+# and clang's sanitizer runtimes (the fuzz build links them), and llvm holds llvm-symbolizer,
+# which gives a fuzz crash report its file names and lines. fonts-dejavu-core gives Qt's own
+# text (the menu bar) the face the screen pictures were drawn with; without it the main window
+# comes out three pixels taller.
 packages=(
-  build-essential cmake ninja-build pkg-config clang clang-format
+  build-essential cmake ninja-build pkg-config clang libclang-rt-dev llvm clang-format
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
-  fonts-liberation2 qt6-translations-l10n
+  fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
   libgtest-dev libbenchmark-dev libxcb1-dev
   xvfb xauth imagemagick xdotool poppler-utils time openbox
 )
@@ -20,6 +25,6 @@ done
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+# sudo clears the environment, so the frontend is set on the command itself.
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

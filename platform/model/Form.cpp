@@ -51,11 +51,14 @@ bool Form::TakesFocus(const Control& c) {
 }
 
 void Form::Tab(bool backwards) {
-    const auto n = static_cast<std::ptrdiff_t>(tabOrder_.size());
+    const std::size_t n = tabOrder_.size();
+    if (n == 0) return;
+    // With no control active, the walk starts from the first control or, backwards, the last.
     const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), ActiveControl);
-    std::ptrdiff_t i = at == tabOrder_.end() ? (backwards ? 0 : -1) : at - tabOrder_.begin();
-    for (std::ptrdiff_t step = 0; step < n; ++step) {
-        i = ((backwards ? i - 1 : i + 1) % n + n) % n;
+    std::size_t i = at == tabOrder_.end() ? (backwards ? 0 : n - 1)
+                                          : static_cast<std::size_t>(at - tabOrder_.begin());
+    for (std::size_t step = 0; step < n; ++step) {
+        i = backwards ? (i + n - 1) % n : (i + 1) % n;
         if (TakesFocus(*tabOrder_[i])) {
             SetFocus(*tabOrder_[i]);
             return;
