@@ -4,6 +4,9 @@
 # The suites listed in CASE_BY_CASE (separated by commas) give a test to each case instead,
 # "<program>/<suite>.<case>", with a high cost so that CTest starts these long cases first.
 string(REPLACE "," ";" caso_a_caso "${CASE_BY_CASE}")
+# A test that hangs (a modal window nobody closes) fails after ten minutes instead of holding
+# the whole run; the slowest suite takes about a minute under the sanitizers.
+set(tope 600)
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
                 OUTPUT_VARIABLE lista ERROR_VARIABLE errores RESULT_VARIABLE resultado
@@ -23,12 +26,12 @@ foreach(linea IN LISTS lineas)
     endif()
     string(APPEND pruebas
       "add_test([==[${TEST_PREFIX}${suite}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
-      "set_tests_properties([==[${TEST_PREFIX}${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==])\n")
+      "set_tests_properties([==[${TEST_PREFIX}${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==] TIMEOUT ${tope})\n")
   elseif(suite IN_LIST caso_a_caso AND linea MATCHES "^  ([^ ]+)")
     set(caso "${suite}.${CMAKE_MATCH_1}")
     string(APPEND pruebas
       "add_test([==[${TEST_PREFIX}${caso}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${caso}]==])\n"
-      "set_tests_properties([==[${TEST_PREFIX}${caso}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==] COST 1000)\n")
+      "set_tests_properties([==[${TEST_PREFIX}${caso}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==] COST 1000 TIMEOUT ${tope})\n")
   endif()
 endforeach()
 file(WRITE "${CTEST_FILE}" "${pruebas}")

@@ -90,8 +90,18 @@ TEST(MainWindowTest, WildcardAndLetterBoxesAnswerThePlayersClicks) {
     t.fSinPartida = false;
     t.comodines = 3;
     t.fReanudar = true;
-    t.NúmPalabra = 20;
-    t.SiguientePalabra();
+    // Two wildcards must leave the word unfinished (PAPA would end it, and the bonus screen
+    // would then wait for a player): a word of three letters or more is drawn.
+    const auto letras = [&t] {
+        QString distintas;
+        for (const QChar c : t.Palabra)
+            if (!distintas.contains(c)) distintas += c;
+        return distintas.size();
+    };
+    do {
+        t.NúmPalabra = 20;
+        t.SiguientePalabra();
+    } while (letras() < 3);
     ASSERT_GE(t.Longitud, 4);
     s.display.syncAll();
     plataforma::FormView& main = vistatest::ShownView(s.display, p.Tiluk);
