@@ -177,11 +177,56 @@ TEST_F(PuntosTest, TheScreenBeforeWordSixteenKeepsTheWordSixteenLine) {
     EXPECT_TRUE(s.sonido.órdenes.isEmpty());
 }
 
+// Each of the screen's three announcements is written with the sound off, and none plays.
 TEST_F(PuntosTest, WithSoundOffTheMessagesComeWithoutSounds) {
-    t().Sonido = 1;
-    puntuar(0);
-    EXPECT_EQ(t().Label5.Caption, QStringLiteral("¡Bien, has conseguido un pleno!"));
-    EXPECT_TRUE(s.sonido.órdenes.isEmpty());
+    const struct {
+        int plenosAntes, puntosAntes;
+        const char* línea;
+    } casos[] = {
+        {0, 0, "¡Bien, has conseguido un pleno!"},
+        {2, 0, "¡Estupendo, has conseguido un comodín extra!"},
+        {0, 190, "Has superado los 200 tiluks. Comodín extra."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.línea);
+        t().Sonido = 1;
+        t().plenos = static_cast<std::int16_t>(c.plenosAntes);
+        t().puntos = static_cast<std::int16_t>(c.puntosAntes);
+        f().f200 = false;
+        puntuar(0);
+        EXPECT_EQ(t().Label5.Caption, QString::fromUtf8(c.línea));
+        EXPECT_TRUE(s.sonido.órdenes.isEmpty());
+        f().Unload();
+    }
+}
+
+// A pleno that brings the tiluks to 200 exactly passes nothing: the pleno's own line and
+// sound come as on any other screen.
+TEST_F(PuntosTest, APlenoLandingOnExactlyTwoHundredKeepsItsOwnAnnouncement) {
+    const struct {
+        int plenosAntes, comodines;
+        const char *línea, *sonido;
+    } casos[] = {
+        {0, 3, "¡Bien, has conseguido un pleno!", "sonPleno Open Pleno.wav"},
+        {2, 4, "¡Estupendo, has conseguido un comodín extra!", "sonExtra Open Extra.wav"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.línea);
+        t().plenos = static_cast<std::int16_t>(c.plenosAntes);
+        t().puntos = 185;
+        t().comodines = 3;
+        t().Label5.Caption = QStringLiteral("Palabra acertada: NIÑA.");
+        f().f200 = false;
+        s.sonido.órdenes.clear();
+        puntuar(0);
+        EXPECT_EQ(t().puntos, 200);
+        EXPECT_FALSE(f().f200);
+        EXPECT_EQ(t().comodines, c.comodines);
+        EXPECT_EQ(t().Label5.Caption, QString::fromUtf8(c.línea));
+        EXPECT_EQ(s.sonido.órdenes.filter(QStringLiteral("Open")),
+                  QStringList{QString::fromUtf8(c.sonido)});
+        f().Unload();
+    }
 }
 
 TEST_F(PuntosTest, APlenoWildcardAndTheTwoHundredWildcardOnOneScreen) {
