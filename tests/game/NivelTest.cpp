@@ -73,6 +73,23 @@ TEST_F(NivelTest, EachModeAndLevelHasItsOwnTexts) {
     EXPECT_TRUE(f().Label4.Caption->isEmpty());
 }
 
+// Every greeting and paragraph of every mode's levels is shown whole, down to the mark that
+// ends its last sentence.
+TEST_F(NivelTest, EveryLevelTextEndsWithItsFinalMark) {
+    const int niveles[] = {6, 6, 3, 3, 3};
+    for (int modo = 1; modo <= 5; ++modo) {
+        for (int nivel = 1; nivel <= niveles[modo - 1]; ++nivel) {
+            SCOPED_TRACE(std::to_string(modo) + "/" + std::to_string(nivel));
+            abrir(modo, nivel);
+            for (const QString& texto :
+                 {QString(f().Label4.Caption), QString(f().Label2.Caption)}) {
+                ASSERT_FALSE(texto.isEmpty());
+                EXPECT_TRUE(QStringLiteral(".!?").contains(texto.back())) << texto.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(NivelTest, EachModeHasTheTextsOfAsManyLevelsAsItsRowSays) {
     for (const registros::Modo& m : registros::Modos()) {
         SCOPED_TRACE(m.número);
