@@ -253,6 +253,19 @@ TEST_F(ComentarioPalabraTest, TheTableFollowsTheGameState) {
     }
 }
 
+// The clock starts on a Monday; each day after it, the first entry names that day.
+TEST_F(ComentarioPalabraTest, TheFirstEntryNamesEachDayOfTheWeek) {
+    const char* días[] = {"LUNES", "MARTES", "MIÉRCOLES", "JUEVES", "VIERNES", "SÁBADO", "DOMINGO"};
+    ponerPalabra(9, QStringLiteral("PERRO"));
+    for (const char* día : días) {
+        SCOPED_TRACE(día);
+        decir(11);
+        EXPECT_EQ(deTabla(1),
+                  QStringLiteral("HOY, %1, LO VAS A CONSEGUIR, ANA.").arg(QString::fromUtf8(día)));
+        s.reloj.cambiarHora(24 * 3600 * 1000);
+    }
+}
+
 TEST_F(ComentarioPalabraTest, ThePluralTwinSpeaksToSeveral) {
     ponerPalabra(30, QStringLiteral("PERRO"));
     EXPECT_EQ(decir(1, true), QStringLiteral("¡RELAJAOS, ANA, QUE LA PARTIDA ES VUESTRA!"));
