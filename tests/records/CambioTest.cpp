@@ -95,6 +95,35 @@ TEST_F(CambioTest, TheNextStartFinishesADecidedChangeAndUndoesAnyOther) {
     }
 }
 
+// Every change the game makes, a list with its count, is finished by the next start once its
+// mark is whole: the saved games, the last games and each mode's honour board.
+TEST_F(CambioTest, TheNextStartFinishesADecidedChangeOfEveryList) {
+    const struct {
+        const char *lista, *contador;
+    } casos[] = {
+        {"Guardar.rnd", "Ultimo.dat"}, {"Part.rnd", "UltPart.dat"}, {"CeI.rnd", "UltCeI.dat"},
+        {"IyC.rnd", "UltIyC.dat"},     {"Cas.rnd", "UltCas.dat"},   {"Ingl.rnd", "UltIng.dat"},
+        {"CoI.rnd", "UltCoI.dat"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.lista);
+        for (const QString& n : Archivos()) QFile::remove(n);
+        const QString lista = QString::fromLatin1(c.lista);
+        const QString contador = QString::fromLatin1(c.contador);
+        escribir(lista, "viejo");
+        escribir(contador, FormaContador(1));
+        escribir(NombreNuevo(lista), "nuevo");
+        escribir(NombreNuevo(contador), FormaContador(2));
+        escribir(kMarca, QByteArray(c.lista) + '\n' + c.contador + "\nfin\n");
+        TerminarCambios(QStringLiteral("."));
+        QStringList quedan{lista, contador};
+        quedan.sort();
+        EXPECT_EQ(Archivos(), quedan);
+        EXPECT_EQ(leer(lista), QByteArray("nuevo"));
+        EXPECT_EQ(LeerContador(contador), 2);
+    }
+}
+
 TEST_F(CambioTest, TheNextStartRemovesTheNewFilesOfAnUnfinishedWriteAndNothingElse) {
     escribir(kGuardar, "partidas");
     escribir(NombreNuevo(QStringLiteral("Part.rnd")), "resto");
