@@ -136,4 +136,12 @@ TEST_F(ScreenPicturesTest, AboutScreen) {
     EXPECT_TRUE(vistatest::MatchesReference(modalPicture(p.frmAcerca), QStringLiteral("acerca")));
 }
 
+// The splash as the program starts: four Tiluks, two on each side, and "Salir"; a click then
+// leaves it for the main window.
+TEST_F(ScreenPicturesTest, SplashScreen) {
+    p.frmPresenta.Load();
+    EXPECT_TRUE(vistatest::MatchesReference(picture(p.frmPresenta), QStringLiteral("presenta")));
+    p.frmPresenta.Form_Click();
+}
+
 }  // namespace
