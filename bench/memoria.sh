@@ -6,8 +6,8 @@
 # language (Spanish or English, known from the mode and the word number), so it solves most
 # words; it goes through the bonus and level screens, saves games under a password and
 # resumes them, looks at the last games, the honour boards, the rules and the about screen
-# between games. The player's folder is fresh, with eight saved games laid in, five of them
-# one or two words short of a win; whenever the player has resumed them all, the same eight
+# between games, and resumes saved games more often than anything else. The player's folder
+# is fresh, with eight saved games laid in, five of them at the last word; whenever the player has resumed them all, the same eight
 # are laid in again, so resumes and wins go on for the whole run. A won game goes through
 # the congratulations screen, the diploma (its curtains drawn open with the arrow keys and,
 # every other time, a print to PDF through the printer dialog) and the honour board.
@@ -64,8 +64,8 @@ mkdir -p "$datos"
 chmod 700 "$datos"
 fecha=$(date +%-d-%-m-%Y)
 
-# Eight saved games, the resume dialog offering them in this order: five at words 29 and 30
-# in all five modes, for the wins, then three at words 5, 8 and 16 to play on and save
+# Eight saved games, the resume dialog offering them in this order: five at word 30 in all
+# five modes, for the wins, then three at words 5, 8 and 16 to play on and save
 # again. Their tiluks are drawn anew each time, so the wins rank at every place of the
 # honour boards. Fields as the game writes them: fixed widths, numbers after a blank.
 # Laid in only while no saved game is left: the game holds none in memory then.
@@ -73,8 +73,8 @@ queue=() # word and mode of each saved game, in the order the resume dialog offe
 lay_saved() {
   local g palabra modo alter tiempo puntos plenos comodines nombre aleator alea
   queue=()
-  for g in "30 3 0 1 Ana 1201 311" "29 1 0 2 Luis 87 2975" "30 4 0 2 Eva 3020 1444" \
-    "29 2 0 1 Tomas 640 3801" "30 5 1 2 Marta 455 1720" "5 3 0 1 Jorge 1201 311" \
+  for g in "30 3 0 1 Ana 1201 311" "30 1 0 2 Luis 87 2975" "30 4 0 2 Eva 3020 1444" \
+    "30 2 0 1 Tomas 640 3801" "30 5 1 2 Marta 455 1720" "5 3 0 1 Jorge 1201 311" \
     "8 1 0 2 Rosa 87 2975" "16 5 2 1 Pablo 3020 1444"; do
     read -r palabra modo alter tiempo nombre aleator alea <<<"$g"
     puntos=$((palabra * 5 + RANDOM % (palabra * 8))) plenos=$((RANDOM % palabra)) comodines=$((1 + RANDOM % 9))
@@ -178,7 +178,7 @@ names=(Ana Luis "Eva y Pablo" Marta Jorge "Rosa e Inés" Tomás)
 # a game runs these menus are disabled and the keys do nothing.
 idle() {
   local r=$((RANDOM % 100)) m
-  if [ "$r" -lt 40 ]; then
+  if [ "$r" -lt 30 ]; then
     m=$((RANDOM % 5 + 1))
     key "ctrl+$(cut -c"$m" <<<eycio)"
     next_mode=$m
@@ -190,17 +190,17 @@ idle() {
       if [ $((RANDOM % 4)) -eq 0 ]; then key F2; else key F1; fi
     fi
     key ctrl+n
-  elif [ "$r" -lt 70 ]; then
+  elif [ "$r" -lt 75 ]; then
     if [ "${#queue[@]}" -eq 0 ]; then lay_saved; fi
     key ctrl+r
-  elif [ "$r" -lt 80 ]; then
+  elif [ "$r" -lt 82 ]; then
     key ctrl+u
-  elif [ "$r" -lt 90 ]; then
+  elif [ "$r" -lt 92 ]; then
     key alt+c
     pause 0.3 0.6
     for _ in $(seq $((RANDOM % 5))); do key Down; done
     key Return
-  elif [ "$r" -lt 95 ]; then
+  elif [ "$r" -lt 96 ]; then
     key alt+a
     pause 0.3 0.6
     key Return
@@ -220,13 +220,13 @@ six_failures() {
   import -window root -crop "1x1+$x+$y" txt:- 2>/dev/null | grep -q 'srgb(60,176,67)'
 }
 
-# On the main window: save at the start of a word now and then (possible from word 3 on),
-# else the next letter until the word is solved or has six failures, else wait for the game
-# to end (by the clock, or by a fall in a game without a limit).
+# On the main window: save at the start of a word now and then (possible from word 3 on; not
+# so near a win), else the next letter until the word is solved or has six failures, else wait
+# for the game to end (by the clock, by a win, or by a fall in a game without a limit).
 play() {
   if [ "$at" -lt 27 ] && [ "$fall_game" -eq 0 ] && six_failures; then at=27; fi
   if [ "$at" -lt 27 ]; then
-    if [ "$fresh" -eq 1 ] && [ "$fall_game" -eq 0 ] && [ "$palabra" -ge 3 ] && [ $((RANDOM % 4)) -eq 0 ]; then
+    if [ "$fresh" -eq 1 ] && [ "$fall_game" -eq 0 ] && [ "$palabra" -ge 3 ] && [ "$palabra" -le 28 ] && [ $((RANDOM % 4)) -eq 0 ]; then
       key ctrl+g
       fresh=0
       pause 0.5 1
