@@ -3,14 +3,19 @@
 # played from outside by a scripted player for MINUTES, its resident size (VmRSS) and peak
 # (VmHWM) read from /proc every 30 s into a CSV. The player plays whole games one after
 # another in every mode: it types letters in the order of their frequency in the word's
-# language (Spanish or English, known from the mode and the word number), so it solves most
-# words; it goes through the bonus and level screens, saves games under a password and
-# resumes them, looks at the last games, the honour boards, the rules and the about screen
-# between games, and resumes saved games more often than anything else. The player's folder
-# is fresh, with eight saved games laid in, five of them at the last word; whenever the player has resumed them all, the same eight
-# are laid in again, so resumes and wins go on for the whole run. A won game goes through
-# the congratulations screen, the diploma (its curtains drawn open with the arrow keys and,
-# every other time, a print to PDF through the printer dialog) and the honour board.
+# language (Spanish or English, known from the mode and the word number). That solves some
+# words; in the first levels fewer, as a letter shown as a hint counts as a failure when
+# typed, and the player cannot read the hints. It goes through the bonus and level screens,
+# saves games under a password and resumes them, looks at the last games, the honour
+# boards, the rules and the about screen between games, and resumes saved games more often
+# than anything else. The player's folder is fresh, with eight saved games laid in, five of
+# them at the last word; whenever the player has resumed them all, the same eight are laid
+# in again, so resumes and wins go on for the whole run. The word a resume starts with is
+# the one at the word lists' positions saved with the game: the player reads them from the
+# saved-games file and types that word's letters first, so a resume at the last word is a
+# win. A won game goes through the congratulations screen, the diploma (its curtains drawn
+# open with the arrow keys and, every other time, printed to print.pdf in the game's home,
+# the work folder, through the printer dialog) and the honour board.
 # Most games end by the clock (a limit of 1 or 2 minutes) or by a win: the player stops
 # typing at a word's sixth failure, which it sees on the screen, so Tiluk never falls. Two
 # games run without a limit, typing the rarest letters first, until Tiluk falls: two short
@@ -23,13 +28,15 @@
 # bonus and level screens met, the games won, the diplomas shown and printed. Plot it with
 # bench/memoria-plot.sh. TILUK_BENCH_DISPLAY picks the Xvfb display (default :75).
 # TILUK_MEMORIA_HEAPTRACK=PREFIX runs the game under heaptrack, which writes PREFIX.zst;
-# read it with heaptrack_print (heaptrack_print -d FIRST LATER shows what grew between runs).
+# read it with heaptrack_print (heaptrack_print -d FIRST LATER shows what grew between runs;
+# the trace is text lines, "c MS" marking time, so its lines up to a mark are the run then).
 # TILUK_MEMORIA_LOG=FILE logs each window the player meets, with its second.
 # Needs Xvfb, openbox and xdotool; sound goes to SDL's dummy driver, which mixes in real time
 # as a sound card would, so the tunes are synthesised as for a player.
 set -euo pipefail
 
 build=$(cd "${1:-build-dev}" && pwd)
+lists=$(cd "$(dirname "$0")/../vocabulary" && pwd) # the word lists the game is built with
 minutes=${2:-30}
 csv=$(realpath -m "${3:-memoria.csv}")
 game="$build/game/tiluk"
@@ -86,11 +93,11 @@ lay_saved() {
   printf ' %d \r\n' "${#queue[@]}" >"$datos/Ultimo.dat"
 }
 lay_saved
-cd "$work" # a print to a file lands here
+# The printer dialog proposes print.pdf in the home folder: the game's is the work folder.
 if [ -n "${TILUK_MEMORIA_HEAPTRACK:-}" ]; then
-  heaptrack -o "$TILUK_MEMORIA_HEAPTRACK" "$game" >"$work/heaptrack.log" 2>&1 &
+  HOME=$work heaptrack -o "$TILUK_MEMORIA_HEAPTRACK" "$game" >"$work/heaptrack.log" 2>&1 &
 else
-  "$game" >"$work/game.log" 2>&1 &
+  HOME=$work "$game" >"$work/game.log" 2>&1 &
 fi
 launcher=$!
 pids+=("$launcher")
@@ -139,6 +146,7 @@ ingles=(e t a o i n s r h l d c u m f p g w y b v k x j q z ntilde)
 modo=1      # the mode of the game in play: 1-5 as the Modos menu lists them
 next_mode=1 # the mode chosen for the next new game
 printing=0  # the diploma's IMPRIMIR was pressed: the printer dialog comes next
+on_diploma=0 # the diploma of this win has been met already
 palabra=1 # its word number, 1-30
 
 # Whether the word in play is English: words 16-30 of mode 1, 1-15 of mode 2, all of mode 4,
@@ -153,13 +161,38 @@ english() {
   esac
 }
 
-# A word's letters in the order the player tries them: by frequency in its language, or the
-# rarest first in a game meant to end by a fall.
+# The letters of a word of the game's lists, accents taken off, as keys: the word at POSITION
+# (from 1) of LIST.
+list_letters() {
+  sed -n "${2}p" "$lists/$1" | sed 's/[ÁÀ]/A/g; s/[ÉÈ]/E/g; s/[ÍÏ]/I/g; s/[ÓÒ]/O/g; s/[ÚÜ]/U/g' |
+    sed 's/Ñ/\n0\n/g; s/./&\n/g' | sed '/^$/d; s/^0$/ntilde/' | tr 'A-Z' 'a-z'
+}
+
+# The word a resume starts with is the one at the lists' positions saved with the game: the
+# player reads them from the first saved game, which the dialog offers, and tries the
+# letters of both words (the one of the word's language first) before the common ones.
+known=()
+read_first_saved() {
+  local r spanish english_
+  r=$(head -c 64 "$datos/Guardar.rnd" 2>/dev/null) || return 0
+  [ "${#r}" -eq 64 ] || return 0
+  palabra=$((10#$(tr -d ' ' <<<"${r:0:3}"))) modo=$((10#$(tr -d ' ' <<<"${r:3:2}")))
+  mapfile -t spanish < <(list_letters spanish.txt "$((10#$(tr -d ' ' <<<"${r:54:5}")))")
+  mapfile -t english_ < <(list_letters english.txt "$((10#$(tr -d ' ' <<<"${r:59:5}")))")
+  if english; then known=("${english_[@]}" "${spanish[@]}"); else known=("${spanish[@]}" "${english_[@]}"); fi
+}
+
+# A word's letters in the order the player tries them: the letters it knows, then by
+# frequency in its language, or the rarest first in a game meant to end by a fall.
 letters=()
 at=27
 new_word() {
   local i
   if english; then letters=("${ingles[@]}"); else letters=("${castellano[@]}"); fi
+  if [ "${#known[@]}" -gt 0 ]; then
+    letters=($(printf '%s\n' "${known[@]}" "${letters[@]}" | awk '!seen[$0]++'))
+    known=()
+  fi
   if [ "$fall_game" -eq 1 ]; then
     for ((i = 0; i < 27; i++)); do rare[i]=${letters[26 - i]}; done
     letters=("${rare[@]}")
@@ -281,6 +314,7 @@ while [ "$(date +%s)" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do
       key Return
       ;;
     "¡Enhorabuena!")
+      on_diploma=0
       wins=$((wins + 1))
       note
       pause 2 4
@@ -288,7 +322,14 @@ while [ "$(date +%s)" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do
       ;;
     PREMIO)
       # The diploma: the curtains open with the left arrow, 90 steps; every other diploma
-      # is printed (IMPRIMIR is the next button after ACEPTAR), then it is closed.
+      # is printed (IMPRIMIR is the next button after ACEPTAR), then it is closed with Esc
+      # (Return would print again from the focused IMPRIMIR).
+      if [ "$on_diploma" -eq 1 ]; then
+        pause 1 2
+        key Escape
+        continue
+      fi
+      on_diploma=1
       diplomas=$((diplomas + 1))
       note
       pause 1 2
@@ -298,7 +339,7 @@ while [ "$(date +%s)" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do
         key Tab space
         printing=1
       else
-        key Return
+        key Escape
       fi
       ;;
     "Guardar partida")
@@ -313,14 +354,12 @@ while [ "$(date +%s)" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do
       note
       ;;
     "Reanudar partida")
+      read_first_saved
       pause 0.5 1
       xdotool type --delay 80 clave
       key Return
       resumes=$((resumes + 1))
-      if [ "${#queue[@]}" -gt 0 ]; then
-        read -r palabra modo <<<"${queue[0]}"
-        queue=("${queue[@]:1}")
-      fi
+      if [ "${#queue[@]}" -gt 0 ]; then queue=("${queue[@]:1}"); fi
       fall_game=0
       new_word
       note
