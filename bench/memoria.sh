@@ -146,7 +146,7 @@ ingles=(e t a o i n s r h l d c u m f p g w y b v k x j q z ntilde)
 modo=1      # the mode of the game in play: 1-5 as the Modos menu lists them
 next_mode=1 # the mode chosen for the next new game
 printing=0  # the diploma's IMPRIMIR was pressed: the printer dialog comes next
-on_diploma=0 # the diploma of this win has been met already
+in_win=0    # a win's screens are on show: the congratulations come back after the diploma
 palabra=1 # its word number, 1-30
 
 # Whether the word in play is English: words 16-30 of mode 1, 1-15 of mode 2, all of mode 4,
@@ -287,6 +287,7 @@ while [ "$(date +%s)" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do
       key space
       ;;
     "Juego de Tiluk. Versión 1.5")
+      in_win=0
       play
       ;;
     "Nombre del jugador")
@@ -314,29 +315,31 @@ while [ "$(date +%s)" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do
       key Return
       ;;
     "¡Enhorabuena!")
-      on_diploma=0
-      wins=$((wins + 1))
-      note
+      if [ "$in_win" -eq 0 ]; then
+        in_win=1
+        wins=$((wins + 1))
+        note
+      fi
       pause 2 4
       key Return
       ;;
     PREMIO)
-      # The diploma: the curtains open with the left arrow, 90 steps; every other diploma
-      # is printed (IMPRIMIR is the next button after ACEPTAR), then it is closed with Esc
-      # (Return would print again from the focused IMPRIMIR).
-      if [ "$on_diploma" -eq 1 ]; then
+      # The diploma: the curtains open with the left arrow, 87 steps (then the arrows move
+      # the focus); every other diploma is printed with a click on IMPRIMIR (left 6510,
+      # top 7440 twips, 1425 x 405), then it is closed with Esc, its cancel key.
+      if [ "$in_win" -eq 2 ]; then
         pause 1 2
         key Escape
         continue
       fi
-      on_diploma=1
+      in_win=2
       diplomas=$((diplomas + 1))
       note
       pause 1 2
-      xdotool key --clearmodifiers --delay 40 $(printf 'Left %.0s' $(seq 95)) 2>/dev/null || true
+      xdotool key --clearmodifiers --delay 40 $(printf 'Left %.0s' $(seq 87)) 2>/dev/null || true
       pause 1 2
       if [ $((diplomas % 2)) -eq 1 ]; then
-        key Tab space
+        xdotool getactivewindow mousemove --window %1 481 509 click 1 2>/dev/null || true
         printing=1
       else
         key Escape
