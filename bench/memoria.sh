@@ -14,8 +14,8 @@
 # the one at the word lists' positions saved with the game: the player reads them from the
 # saved-games file and types that word's letters first, so a resume at the last word is a
 # win. A won game goes through the congratulations screen, the diploma (its curtains drawn
-# open with the arrow keys and, every other time, printed to print.pdf in the game's home,
-# the work folder, through the printer dialog) and the honour board.
+# open with the arrow keys and, every other time, printed through the printer dialog to the
+# PDF file it proposes, inside the work folder) and the honour board.
 # Most games end by the clock (a limit of 1 or 2 minutes) or by a win: the player stops
 # typing at a word's sixth failure, which it sees on the screen, so Tiluk never falls. Two
 # games run without a limit, typing the rarest letters first, until Tiluk falls: two short
@@ -93,7 +93,7 @@ lay_saved() {
   printf ' %d \r\n' "${#queue[@]}" >"$datos/Ultimo.dat"
 }
 lay_saved
-# The printer dialog proposes print.pdf in the home folder: the game's is the work folder.
+# The game's home is the work folder, so the printer dialog proposes no file outside it.
 if [ -n "${TILUK_MEMORIA_HEAPTRACK:-}" ]; then
   HOME=$work heaptrack -o "$TILUK_MEMORIA_HEAPTRACK" "$game" >"$work/heaptrack.log" 2>&1 &
 else
