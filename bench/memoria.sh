@@ -339,6 +339,8 @@ while [ "$(date +%s)" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do
       xdotool key --clearmodifiers --delay 40 $(printf 'Left %.0s' $(seq 87)) 2>/dev/null || true
       pause 1 2
       if [ $((diplomas % 2)) -eq 1 ]; then
+        # The dialog would ask before overwriting the last print, and No is its default.
+        find "$work" -name '*.pdf' -delete
         xdotool getactivewindow mousemove --window %1 481 509 click 1 2>/dev/null || true
         printing=1
       else
